@@ -2,7 +2,6 @@
 #include "triangle_test.h"
 #include "wait.h"
 
-#include <X11/keysym.h>
 #include <algorithm>
 #include <cctype>
 
@@ -34,8 +33,7 @@ protected:
     }
 
     void Dismiss(Window Box) {
-        Input.PressKey(XK_Return);
-        EXPECT_TRUE(WaitUntilGone(Box)) << "Return did not close the box";
+        EXPECT_TRUE(DismissErrorBox(Box)) << "Return did not close the box";
     }
 
     // The executable's file name without its directory, cut at its first dot, every character
@@ -77,9 +75,6 @@ TEST_F(ErrorBox, AVerticalSideIsReportedAndTheCycleGoesOn) {
     // it, has closed the box, it has been handled, and it drew no dot.
     ASSERT_FALSE(Inside(BoxArea, Dropped)) << "the box covers the point to press";
     Press(Dropped);
-    // The window manager holds a click on a window back until it has acted on it (click to
-    // focus); a key sent before then would reach the box ahead of the click.
-    ASSERT_TRUE(Desktop.SyncWithWindowManager());
     Dismiss(Box);
     ExpectShown(Expected, "after the box was dismissed");
 

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -26,7 +27,8 @@ bool Overridden(const char* Entry) {
     return false;
 }
 
-std::vector<std::string> ChildEnvironment(const std::string& DisplayName) {
+std::vector<std::string> ChildEnvironment(const std::string& DisplayName,
+                                          const std::vector<std::string>& Extra) {
     std::vector<std::string> Environment;
     for (char** Entry = environ; *Entry != nullptr; ++Entry)
         if (!Overridden(*Entry))
@@ -37,6 +39,7 @@ std::vector<std::string> ChildEnvironment(const std::string& DisplayName) {
         if (Entry.starts_with("ASAN_OPTIONS="))
             Entry += ":fast_unwind_on_malloc=0";
     Environment.push_back("DISPLAY=" + DisplayName);
+    Environment.insert(Environment.end(), Extra.begin(), Extra.end());
     return Environment;
 }
 
@@ -50,14 +53,15 @@ std::vector<char*> Pointers(std::vector<std::string>& Strings) {
 
 } // namespace
 
-TProcess::TProcess(const std::vector<std::string>& Arguments, const std::string& DisplayName)
+TProcess::TProcess(const std::vector<std::string>& Arguments, const std::string& DisplayName,
+                   const std::vector<std::string>& Extra)
     : StdoutFile(std::tmpfile()), StderrFile(std::tmpfile()) {
     if (!StdoutFile || !StderrFile)
         throw std::runtime_error("cannot create files for the output of " + Arguments[0]);
     for (std::FILE* const File : {StdoutFile.get(), StderrFile.get()})
         fcntl(fileno(File), F_SETFD, FD_CLOEXEC); // only this child writes to them
     std::vector<std::string> ArgumentStrings = Arguments;
-    std::vector<std::string> Environment = ChildEnvironment(DisplayName);
+    std::vector<std::string> Environment = ChildEnvironment(DisplayName, Extra);
     const auto Argv = Pointers(ArgumentStrings);
     const auto Envp = Pointers(Environment);
 
@@ -89,6 +93,18 @@ bool TProcess::Running() {
         return true;
     ExitStatus = WaitStatus;
     return false;
+}
+
+void TProcess::Signal(int Number) {
+    kill(Pid, Number);
+}
+
+long TProcess::PeakResidentKiB() const {
+    std::ifstream Status("/proc/" + std::to_string(Pid) + "/status");
+    for (std::string Line; std::getline(Status, Line);)
+        if (Line.starts_with("VmHWM:"))
+            return std::stol(Line.substr(6));
+    return 0;
 }
 
 std::string TProcess::Contents(std::FILE* File) {

@@ -15,8 +15,10 @@ namespace e2e {
 class TProcess {
 public:
     // Arguments[0] is the program, a path or a name looked up in PATH. The child gets this
-    // process's environment with DISPLAY set to DisplayName and no hint of another platform.
-    TProcess(const std::vector<std::string>& Arguments, const std::string& DisplayName);
+    // process's environment with DISPLAY set to DisplayName and no hint of another platform, then
+    // the NAME=VALUE entries of Extra.
+    TProcess(const std::vector<std::string>& Arguments, const std::string& DisplayName,
+             const std::vector<std::string>& Extra = {});
     ~TProcess();
     TProcess(const TProcess&) = delete;
     TProcess& operator=(const TProcess&) = delete;
@@ -25,6 +27,9 @@ public:
     // The wait status once the process has ended, or nothing if it still runs after Limit.
     std::optional<int> WaitForExit(std::chrono::milliseconds Limit);
     bool Running();
+    void Signal(int Number);
+    // The peak resident set size (VmHWM in /proc/PID/status), in KiB; 0 if it cannot be read.
+    long PeakResidentKiB() const;
     // Everything written to standard output or standard error so far.
     std::string Stdout() const { return Contents(StdoutFile.get()); }
     std::string Stderr() const { return Contents(StderrFile.get()); }

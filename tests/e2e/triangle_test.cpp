@@ -4,15 +4,21 @@
 #include "shared_desktop.h"
 #include "wait.h"
 
+#include <X11/keysym.h>
+#include <algorithm>
 #include <iostream>
 #include <sstream>
 
 namespace e2e {
 
-TTriangleTest::TTriangleTest() : Connection(DisplayName()) {}
+TTriangleTest::TTriangleTest() : TTriangleTest(DisplayName(), {}) {}
+
+TTriangleTest::TTriangleTest(const std::string& ServerName, std::vector<std::string> Extra)
+    : Environment(std::move(Extra)), Connection(ServerName) {}
 
 void TTriangleTest::SetUp() {
-    Program = std::make_unique<TProcess>(std::vector<std::string>{ProgramPath()}, DisplayName());
+    Program = std::make_unique<TProcess>(std::vector<std::string>{ProgramPath()},
+                                         DisplayString(Connection.Get()), Environment);
     ASSERT_TRUE(WaitUntil([&] {
                     MainWindow = Desktop.MainWindow(Program->Id());
                     return MainWindow != None || !Program->Running();
@@ -56,18 +62,25 @@ void TTriangleTest::DoubleClick(forms::TPoint At) {
 
 void TTriangleTest::ExpectShown(const TPicture& Expected, const std::string& When,
                                 const forms::TRect& Ignored) {
+    ExpectShown(Expected.Bitmap(), When, Ignored);
+}
+
+void TTriangleTest::ExpectShown(const forms::TBitmap& Expected, const std::string& When,
+                                const forms::TRect& Ignored) {
     std::string Difference;
     if (WaitUntil([&] {
-            Difference = e2e::Difference(Screen.Grab(Client), Expected.Bitmap(), Ignored);
+            Difference = e2e::Difference(Screen.Grab(Client), Expected, Ignored);
             return Difference.empty();
         }))
         return;
     // Both pictures beside the test binary, to be looked at.
     const auto* const Running = testing::UnitTest::GetInstance()->current_test_info();
-    const std::string Stem = std::string(Running->test_suite_name()) + "." + Running->name() + "." +
-                             std::to_string(++FailedPictures);
+    std::string Stem = std::string(Running->test_suite_name()) + "." + Running->name() + "." +
+                       std::to_string(++FailedPictures);
+    std::replace(Stem.begin(), Stem.end(), '/', '.'); // a parameterised test's name has one
+
     WritePng(Screen.Grab(Client), Stem + ".shown.png");
-    WritePng(Expected.Bitmap(), Stem + ".expected.png");
+    WritePng(Expected, Stem + ".expected.png");
     ADD_FAILURE() << When << ": " << Difference << " (see " << Stem << ".*.png)";
 }
 
@@ -86,6 +99,22 @@ Window TTriangleTest::WaitForErrorBox() {
         ADD_FAILURE() << (Box == None ? "no error box came up"
                                       : "the error box did not take the keyboard");
     return Box;
+}
+
+Window TTriangleTest::OpenErrorBox() {
+    Press({100, 300});
+    Press({100, 600});
+    return WaitForErrorBox();
+}
+
+bool TTriangleTest::DismissErrorBox(Window Box) {
+    // The window manager holds a click on a window back until it has acted on it (click to
+    // focus); a key sent before then would reach the box ahead of the click.
+    if (!Desktop.SyncWithWindowManager())
+        return false;
+    Input.PressKey(XK_Return);
+    // A press sent before the main window has the keyboard back can be lost (seen in the storm).
+    return WaitUntilGone(Box) && WaitUntil([&] { return Desktop.ActiveWindow() == MainWindow; });
 }
 
 bool TTriangleTest::WaitUntilGone(Window Gone) {

@@ -21,6 +21,9 @@ namespace e2e {
 class TTriangleTest : public testing::Test {
 protected:
     TTriangleTest();
+    // On the X server ServerName, with the NAME=VALUE entries of Extra in the program's
+    // environment.
+    TTriangleTest(const std::string& ServerName, std::vector<std::string> Extra);
     // Starts the program and waits until its window is up, maximised and painted.
     void SetUp() override;
     // Shows what the program wrote to standard error if the test failed, and ends the program.
@@ -33,14 +36,22 @@ protected:
     // coordinates); a failure, with the difference, if it does not.
     void ExpectShown(const TPicture& Expected, const std::string& When,
                      const forms::TRect& Ignored = {});
+    void ExpectShown(const forms::TBitmap& Expected, const std::string& When,
+                     const forms::TRect& Ignored = {});
     // An empty client area, to draw what should show on.
     TPicture Blank() const;
     // Waits for a second window of the program to come up and take the keyboard: the error
     // box. None, after a failure, if it does not.
     Window WaitForErrorBox();
+    // Presses A and then B straight below it, a vertical side, and waits for the box.
+    Window OpenErrorBox();
+    // Closes the box with Return, as a person would; whether it went and the main window took
+    // the keyboard back.
+    bool DismissErrorBox(Window Box);
     // Waits until Window is no longer on screen; whether it went.
     bool WaitUntilGone(Window Gone);
 
+    std::vector<std::string> Environment;
     TXConnection Connection;
     TScreen Screen{Connection};
     TInput Input{Connection};

@@ -13,6 +13,13 @@ int IgnoreError(Display*, XErrorEvent*) {
     return 0;
 }
 
+// Some tests kill the server under their own connection. Xlib would end the test process at the
+// next request; instead the connection is marked dead and its requests fail.
+int IgnoreLostConnection(Display*) {
+    return 0;
+}
+void KeepRunning(Display*, void*) {}
+
 } // namespace
 
 TXConnection::TXConnection(const std::string& DisplayName)
@@ -20,6 +27,8 @@ TXConnection::TXConnection(const std::string& DisplayName)
     if (!Connection)
         throw std::runtime_error("cannot connect to X display " + DisplayName);
     XSetErrorHandler(IgnoreError);
+    XSetIOErrorHandler(IgnoreLostConnection);
+    XSetIOErrorExitHandler(Connection.get(), KeepRunning, nullptr);
 }
 
 } // namespace e2e

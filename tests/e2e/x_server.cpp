@@ -4,6 +4,7 @@
 #include "wait.h"
 #include "x_connection.h"
 
+#include <csignal>
 #include <fcntl.h>
 #include <poll.h>
 #include <stdexcept>
@@ -73,6 +74,11 @@ TXServer::TXServer(int32_t Width, int32_t Height) {
         !WindowManager->Running())
         throw std::runtime_error("openbox did not take over the display: " +
                                  WindowManager->Stderr());
+}
+
+void TXServer::Kill() {
+    Server->Signal(SIGKILL);
+    Server->WaitForExit(WaitLimit);
 }
 
 TXServer::~TXServer() {

@@ -19,6 +19,8 @@ public:
     TXServer& operator=(const TXServer&) = delete;
 
     const std::string& DisplayName() const { return Name; }
+    // Kills the server at once, as a crash would, and waits until it has gone.
+    void Kill();
 
 private:
     std::unique_ptr<TProcess> Server;

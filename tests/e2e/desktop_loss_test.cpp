@@ -1,0 +1,91 @@
+#include "own_session.h"
+#include "triangle_test.h"
+#include "wait.h"
+
+#include <chrono>
+#include <csignal>
+#include <iostream>
+#include <sys/wait.h>
+
+using namespace e2e;
+
+namespace {
+
+struct TBoxCase {
+    const char* Name;
+    bool WithBox;
+};
+
+const TBoxCase BoxCases[] = {{"WithoutTheBox", false}, {"WithTheBoxOpen", true}};
+
+std::string CaseName(const testing::TestParamInfo<TBoxCase>& Info) {
+    return Info.param.Name;
+}
+
+// On a server of its own, which the test kills under the program.
+class DisplayLoss : protected TOwnSession,
+                    public TTriangleTest,
+                    public testing::WithParamInterface<TBoxCase> {
+protected:
+    DisplayLoss()
+        : TOwnSession(1280, 1024), TTriangleTest(Server.DisplayName(), {RuntimeDirectoryEntry()}) {}
+};
+
+} // namespace
+
+TEST_P(DisplayLoss, TheProgramEndsAtOnceWithOneLineAndANonZeroCode) {
+    if (GetParam().WithBox) {
+        ASSERT_NE(OpenErrorBox(), None);
+    }
+    const auto Killed = std::chrono::steady_clock::now();
+    Server.Kill();
+    const auto Ended = Program->WaitForExit(WaitLimit);
+    const auto Took =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Killed);
+    ASSERT_TRUE(Ended) << "the program still runs without its display";
+    std::cout << "ended " << Took.count() << " ms after the server was killed\n";
+    RecordProperty("ExitMilliseconds", static_cast<int>(Took.count()));
+    EXPECT_LE(Took.count(), 1000.0);
+    // Exited, so neither aborted nor dumped core.
+    ASSERT_TRUE(WIFEXITED(*Ended)) << DescribeStatus(*Ended);
+    EXPECT_NE(WEXITSTATUS(*Ended), 0);
+    const std::string Errors = Program->Stderr();
+    EXPECT_TRUE(Errors.size() > 1 && Errors.find('\n') == Errors.size() - 1)
+        << "standard error is not one line:\n"
+        << Errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(, DisplayLoss, testing::ValuesIn(BoxCases), CaseName);
+
+namespace {
+
+struct TEndCase {
+    const char* Name;
+    // SIGTERM, else the window manager's close request to the main window.
+    bool BySignal;
+};
+
+const TEndCase EndCases[] = {{"CloseRequestToTheMainWindow", false}, {"SIGTERM", true}};
+
+class EndingWithTheBoxOpen : public TTriangleTest, public testing::WithParamInterface<TEndCase> {};
+
+std::string EndCaseName(const testing::TestParamInfo<TEndCase>& Info) {
+    return Info.param.Name;
+}
+
+} // namespace
+
+TEST_P(EndingWithTheBoxOpen, ExitsWithCodeZero) {
+    ASSERT_NE(OpenErrorBox(), None);
+    if (GetParam().BySignal)
+        Program->Signal(SIGTERM);
+    else
+        Desktop.RequestClose(MainWindow);
+    // The bound leaves room for a sanitizer build's exit.
+    constexpr std::chrono::seconds Promptly{5};
+    const auto Ended = Program->WaitForExit(Promptly);
+    ASSERT_TRUE(Ended) << "the program still runs";
+    EXPECT_TRUE(WIFEXITED(*Ended) && WEXITSTATUS(*Ended) == 0) << DescribeStatus(*Ended);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EndingWithTheBoxOpen, testing::ValuesIn(EndCases), EndCaseName);
