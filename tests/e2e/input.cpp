@@ -1,5 +1,7 @@
 #include "input.h"
 
+#include "wait.h"
+
 #include <X11/extensions/XTest.h>
 #include <stdexcept>
 
@@ -12,6 +14,8 @@ TInput::TInput(const TXConnection& AConnection) : Connection(AConnection) {
 }
 
 void TInput::MoveTo(int32_t X, int32_t Y) {
+    LastX = X;
+    LastY = Y;
     XTestFakeMotionEvent(Connection.Get(), DefaultScreen(Connection.Get()), X, Y, CurrentTime);
     XSync(Connection.Get(), False);
 }
@@ -36,6 +40,21 @@ void TInput::PressKey(unsigned long Key) {
     XTestFakeKeyEvent(Connection.Get(), Code, True, CurrentTime);
     XTestFakeKeyEvent(Connection.Get(), Code, False, CurrentTime);
     XSync(Connection.Get(), False);
+}
+
+bool TInput::WaitUntilDelivered() {
+    // A step aside after the last event: the pointer, as the server reports it, gets there only
+    // once everything before it has been handed out.
+    const int32_t AsideX = LastX > 0 ? LastX - 1 : LastX + 1, AsideY = LastY;
+    MoveTo(AsideX, AsideY);
+    return WaitUntil([&] {
+        Window Root = None, Child = None;
+        int RootX = 0, RootY = 0, WindowX = 0, WindowY = 0;
+        unsigned Mask = 0;
+        return XQueryPointer(Connection.Get(), Connection.Root(), &Root, &Child, &RootX, &RootY,
+                             &WindowX, &WindowY, &Mask) &&
+               RootX == AsideX && RootY == AsideY;
+    });
 }
 
 void TInput::PressButton(unsigned Button) {

@@ -20,11 +20,16 @@ public:
     // Two clicks at once at the same place: a double click for any toolkit.
     void DoubleClick(int32_t X, int32_t Y, unsigned Button = Button1);
     void PressKey(unsigned long Key);
+    // Waits until the server has handed every pointer event sent before to the windows they go
+    // to; whether it did in time. While the window manager holds the pointer for its
+    // click-to-focus, later events wait in the server, so taking them is not handing them out.
+    bool WaitUntilDelivered();
 
 private:
     void PressButton(unsigned Button);
 
     const TXConnection& Connection;
+    int32_t LastX = 0, LastY = 0;
 };
 
 } // namespace e2e

@@ -23,23 +23,42 @@ protected:
         return {X(Random), Y(Random)};
     }
 
+    // A press that the server has handed to the program when this returns, and no more: the
+    // program is not waited for. The window manager freezes the pointer on every click to focus
+    // the window; clicks that XTest takes meanwhile wait in the server and are handed out later
+    // at the pointer's position then, not their own (a bare Xlib window gets 3,998 of 4,000 such
+    // clicks in the wrong place). A person's click cannot come sooner than this.
+    void StormPress(TPoint At) {
+        Press(At);
+        ASSERT_TRUE(Input.WaitUntilDelivered()) << "the server did not hand the press out";
+        ++Sent;
+    }
+
+    void Cycle(TPoint A, TPoint B, TPoint C, TPoint Clearing) {
+        for (const TPoint At : {A, B, C, Clearing}) {
+            StormPress(At);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+    }
+
     // A cycle whose side AB is vertical: B and C each bring up the box, which is dismissed
-    // before the next press (presses sent while it is coming up would still reach the window).
+    // before the next press, as a person must.
     void VerticalCycle(TPoint A, TPoint B, TPoint C, TPoint Clearing) {
         B.X = A.X;
-        Press(A);
+        StormPress(A);
         for (const TPoint Failing : {B, C}) {
-            Press(Failing);
+            StormPress(Failing);
             const Window Box = WaitForErrorBox();
             ASSERT_NE(Box, None) << "no box for the press at (" << Failing.X << ", " << Failing.Y
                                  << ") of a vertical side";
             ASSERT_TRUE(DismissErrorBox(Box)) << "Return did not close the box";
             ++Boxes;
         }
-        Press(Clearing);
+        StormPress(Clearing);
     }
 
     std::mt19937 Random{20240505};
+    int Sent = 0;
     int Boxes = 0;
 };
 
@@ -47,40 +66,35 @@ protected:
 
 TEST_F(PressStorm, EveryPressCountsOnceAndMemoryStaysFlat) {
     const auto Start = std::chrono::steady_clock::now();
-    // The first cycle meets every path once, the box included, so that the peak after it leaves
-    // out what is built once and only the growth with use is measured.
-    VerticalCycle({300, 300}, {300, 600}, {700, 400}, {1000, 800});
+    // The first cycle meets every path once: the box, and a side from the top to the bottom of
+    // the client area, which has the figure memory supplied for most of its rows. The peak after
+    // it leaves out what is built once, so that only growth with use is measured.
+    const int32_t Middle = (Client.Right - Client.Left) / 2;
+    const int32_t Bottom = Client.Bottom - Client.Top - 10;
+    VerticalCycle({Middle, 60}, {Middle, Bottom}, {100, 400}, {Middle + 100, 400});
     ASSERT_FALSE(HasFatalFailure());
     ExpectShown(Blank(), "after the first cycle");
     const long FirstCycleKiB = Program->PeakResidentKiB();
     ASSERT_GT(FirstCycleKiB, 0) << "cannot read the program's peak memory";
-    int Sent = 4;
 
-    // As fast as XTest takes them: nothing waits for the program but the boxes.
     std::bernoulli_distribution Vertical(1.0 / 16);
-    for (int Cycle = 2; Cycle < StormCycles; ++Cycle, Sent += 4) {
+    for (int Number = 2; Number < StormCycles; ++Number) {
         const TPoint A = RandomPoint(), B = RandomPoint(), C = RandomPoint();
         const TPoint Clearing = RandomPoint();
-        if (Vertical(Random)) {
+        if (Vertical(Random))
             VerticalCycle(A, B, C, Clearing);
-            ASSERT_FALSE(HasFatalFailure()) << "in cycle " << Cycle;
-            continue;
-        }
-        Press(A);
-        Press(B.X == A.X ? TPoint{B.X + 1, B.Y} : B);
-        Press(C);
-        Press(Clearing);
+        else
+            Cycle(A, {B.X == A.X ? B.X + 1 : B.X, B.Y}, C, Clearing);
+        ASSERT_FALSE(HasFatalFailure()) << "in cycle " << Number;
     }
 
     // The last cycle: a lost or doubled press anywhere before would shift it in the count and
     // draw something else. A horizontal side puts the foot where no arithmetic is needed.
     const TPoint A{200, 300}, B{900, 300}, C{500, 120}, F{500, 300};
-    Press(A);
-    Press(B);
-    Press(C);
+    for (const TPoint At : {A, B, C})
+        StormPress(At);
     ExpectShown(Blank().Triangle(A, B, C, F), "the last triangle after the storm");
-    Press({1000, 800});
-    Sent += 4;
+    StormPress({1000, 800});
     ExpectShown(Blank(), "after the last clearing press");
     const double Seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
@@ -93,5 +107,6 @@ TEST_F(PressStorm, EveryPressCountsOnceAndMemoryStaysFlat) {
     RecordProperty("BoxesDismissed", Boxes);
     RecordProperty("FirstCyclePeakKiB", static_cast<int>(FirstCycleKiB));
     RecordProperty("AfterStormPeakKiB", static_cast<int>(AfterStormKiB));
+    EXPECT_EQ(Sent, 4 * StormCycles);
     EXPECT_LE(AfterStormKiB - FirstCycleKiB, 1024) << "the peak grew by more than 1 MiB";
 }
