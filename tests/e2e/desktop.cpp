@@ -135,14 +135,14 @@ void TDesktop::SendMessage(Window Target, Window About, const char* Type, long E
     XSync(Connection.Get(), False);
 }
 
-bool TDesktop::SyncWithWindowManager() const {
+bool TDesktop::SyncWithWindowManager(std::chrono::milliseconds Limit) const {
     // A window of our own, never mapped, whose frame the window manager is asked to tell.
     const Window Probe =
         XCreateSimpleWindow(Connection.Get(), Connection.Root(), 0, 0, 1, 1, 0, 0, 0);
     SendMessage(Connection.Root(), Probe, "_NET_REQUEST_FRAME_EXTENTS",
                 SubstructureRedirectMask | SubstructureNotifyMask, {});
-    const bool Answered =
-        WaitUntil([&] { return Property(Probe, "_NET_FRAME_EXTENTS", XA_CARDINAL).size() == 4; });
+    const bool Answered = WaitUntil(
+        [&] { return Property(Probe, "_NET_FRAME_EXTENTS", XA_CARDINAL).size() == 4; }, Limit);
     XDestroyWindow(Connection.Get(), Probe);
     XSync(Connection.Get(), False);
     return Answered;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/pixel_surface.h"
+#include "wait.h"
 #include "x_connection.h"
 
 #include <string>
@@ -40,8 +41,8 @@ public:
     forms::TRect Frame(Window Client) const;
 
     // Waits until the window manager has handled everything sent to it before, input included:
-    // the answer to a request of ours that it takes in turn. Whether it answered in time.
-    bool SyncWithWindowManager() const;
+    // the answer to a request of ours that it takes in turn. Whether it answered within Limit.
+    bool SyncWithWindowManager(std::chrono::milliseconds Limit = WaitLimit) const;
 
     // Asks the window manager to take the window out of the maximised state.
     void RequestRestore(Window Client) const;

@@ -18,10 +18,6 @@ struct TBoxCase {
 
 const TBoxCase BoxCases[] = {{"WithoutTheBox", false}, {"WithTheBoxOpen", true}};
 
-std::string CaseName(const testing::TestParamInfo<TBoxCase>& Info) {
-    return Info.param.Name;
-}
-
 // On a server of its own, which the test kills under the program.
 class DisplayLoss : protected TOwnSession,
                     public TTriangleTest,
@@ -55,7 +51,7 @@ TEST_P(DisplayLoss, TheProgramEndsAtOnceWithOneLineAndANonZeroCode) {
         << Errors;
 }
 
-INSTANTIATE_TEST_SUITE_P(, DisplayLoss, testing::ValuesIn(BoxCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(, DisplayLoss, testing::ValuesIn(BoxCases), CaseName<TBoxCase>);
 
 namespace {
 
@@ -68,10 +64,6 @@ struct TEndCase {
 const TEndCase EndCases[] = {{"CloseRequestToTheMainWindow", false}, {"SIGTERM", true}};
 
 class EndingWithTheBoxOpen : public TTriangleTest, public testing::WithParamInterface<TEndCase> {};
-
-std::string EndCaseName(const testing::TestParamInfo<TEndCase>& Info) {
-    return Info.param.Name;
-}
 
 } // namespace
 
@@ -88,4 +80,4 @@ TEST_P(EndingWithTheBoxOpen, ExitsWithCodeZero) {
     EXPECT_TRUE(WIFEXITED(*Ended) && WEXITSTATUS(*Ended) == 0) << DescribeStatus(*Ended);
 }
 
-INSTANTIATE_TEST_SUITE_P(, EndingWithTheBoxOpen, testing::ValuesIn(EndCases), EndCaseName);
+INSTANTIATE_TEST_SUITE_P(, EndingWithTheBoxOpen, testing::ValuesIn(EndCases), CaseName<TEndCase>);

@@ -23,14 +23,14 @@ void TInput::MoveTo(int32_t X, int32_t Y) {
 void TInput::Click(int32_t X, int32_t Y, unsigned Button) {
     MoveTo(X, Y);
     PressButton(Button);
-    XSync(Connection.Get(), False);
+    WaitUntilHandedOut();
 }
 
 void TInput::DoubleClick(int32_t X, int32_t Y, unsigned Button) {
     MoveTo(X, Y);
     PressButton(Button);
     PressButton(Button);
-    XSync(Connection.Get(), False);
+    WaitUntilHandedOut();
 }
 
 void TInput::PressKey(unsigned long Key) {
@@ -42,12 +42,12 @@ void TInput::PressKey(unsigned long Key) {
     XSync(Connection.Get(), False);
 }
 
-bool TInput::WaitUntilDelivered() {
+void TInput::WaitUntilHandedOut() {
     // A step aside after the last event: the pointer, as the server reports it, gets there only
     // once everything before it has been handed out.
     const int32_t AsideX = LastX > 0 ? LastX - 1 : LastX + 1, AsideY = LastY;
     MoveTo(AsideX, AsideY);
-    return WaitUntil([&] {
+    const bool HandedOut = WaitUntil([&] {
         Window Root = None, Child = None;
         int RootX = 0, RootY = 0, WindowX = 0, WindowY = 0;
         unsigned Mask = 0;
@@ -55,6 +55,8 @@ bool TInput::WaitUntilDelivered() {
                              &WindowX, &WindowY, &Mask) &&
                RootX == AsideX && RootY == AsideY;
     });
+    if (!HandedOut)
+        throw std::runtime_error("the X server did not hand a click out");
 }
 
 void TInput::PressButton(unsigned Button) {

@@ -8,8 +8,9 @@
 namespace e2e {
 
 // Real input through the XTest extension: the server takes these events as if a person moved
-// the mouse, pressed its buttons and typed. Positions are in root-window pixels. Each call returns
-// once the server has taken its events; what a program makes of them comes after.
+// the mouse, pressed its buttons and typed. Positions are in root-window pixels. A call returns
+// once the server has handed its events out to the windows they go to; what a program makes of
+// them comes after.
 class TInput {
 public:
     explicit TInput(const TXConnection& AConnection);
@@ -20,13 +21,14 @@ public:
     // Two clicks at once at the same place: a double click for any toolkit.
     void DoubleClick(int32_t X, int32_t Y, unsigned Button = Button1);
     void PressKey(unsigned long Key);
-    // Waits until the server has handed every pointer event sent before to the windows they go
-    // to; whether it did in time. While the window manager holds the pointer for its
-    // click-to-focus, later events wait in the server, so taking them is not handing them out.
-    bool WaitUntilDelivered();
 
 private:
     void PressButton(unsigned Button);
+    // The window manager freezes the pointer on every click until it has focused the window.
+    // Clicks that come meanwhile wait in the server and are handed out later at the pointer's
+    // position then, not their own; so each click waits until it has been handed out, as a
+    // person's next click must. Throws if that does not happen in time.
+    void WaitUntilHandedOut();
 
     const TXConnection& Connection;
     int32_t LastX = 0, LastY = 0;

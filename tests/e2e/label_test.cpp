@@ -1,8 +1,5 @@
 #include "triangle_test.h"
 
-#include <chrono>
-#include <thread>
-
 using namespace e2e;
 using forms::TPoint;
 
@@ -10,21 +7,13 @@ namespace {
 
 class Labels : public TTriangleTest {
 protected:
-    // Presses come at least two milliseconds apart, as no hand can beat: within the millisecond
-    // of a press a label took, the toolkit can deliver the form's next press twice (a known fault).
-    static void Apart() { std::this_thread::sleep_for(std::chrono::milliseconds(2)); }
-    void PressApart(TPoint At) {
-        Apart();
-        Press(At);
-    }
-
     // Corners and middles of Label5 (client 104..108, 32..44) and Label6 (352..356, 32..44),
     // one label and then the other, so that no two presses make a double click.
     void PressEveryLabelPoint() {
         for (const TPoint At :
              {TPoint{104, 32}, TPoint{352, 32}, TPoint{108, 32}, TPoint{356, 32}, TPoint{104, 44},
               TPoint{352, 44}, TPoint{108, 44}, TPoint{356, 44}, TPoint{106, 38}, TPoint{354, 38}})
-            PressApart(At);
+            Press(At);
     }
 };
 
@@ -35,24 +24,24 @@ TEST_F(Labels, PressesOnThemDrawNothingAndDoNotCount) {
     // advanced the count. The presses that count lie just outside the labels.
     const TPoint A{109, 38}, B{351, 38}, C{230, 200}, F{230, 38};
     PressEveryLabelPoint();
-    PressApart(A);
+    Press(A);
     ExpectShown(Blank().Dot(A), "A, just right of Label5, after the label presses");
     PressEveryLabelPoint();
-    PressApart(B);
+    Press(B);
     ExpectShown(Blank().Dot(A).Dot(B).Line(forms::clGreen, A, B),
                 "B, just left of Label6, after the label presses");
     PressEveryLabelPoint();
-    PressApart(C);
+    Press(C);
     ExpectShown(Blank().Triangle(A, B, C, F), "C after the label presses");
     PressEveryLabelPoint();
-    PressApart({600, 600});
+    Press({600, 600});
     ExpectShown(Blank(), "the clearing press after the label presses");
 
     // The other two sides: just above and left of Label5, just below and right of Label6.
     const TPoint NextA{103, 31}, NextB{357, 45};
-    PressApart(NextA);
+    Press(NextA);
     PressEveryLabelPoint();
-    PressApart(NextB);
+    Press(NextB);
     ExpectShown(Blank().Dot(NextA).Dot(NextB).Line(forms::clGreen, NextA, NextB),
                 "A and B at the labels' outer corners");
 }
@@ -60,12 +49,10 @@ TEST_F(Labels, PressesOnThemDrawNothingAndDoNotCount) {
 TEST_F(Labels, ADoubleClickOnOneDoesNotCount) {
     // Both presses go to the label; the press that follows at once elsewhere is one press, B.
     const TPoint A{600, 600}, B{700, 600};
-    PressApart(A);
+    Press(A);
     ExpectShown(Blank().Dot(A), "A");
-    Apart();
     DoubleClick({106, 38});
-    Apart();
-    PressApart(B);
+    Press(B);
     ExpectShown(Blank().Dot(A).Dot(B).Line(forms::clGreen, A, B),
                 "B after a double click on Label5");
 }

@@ -20,10 +20,6 @@ const TScreenCase ScreenCases[] = {
     {"Huge", 7680, 4320, {5000, 4100}, {7600, 4100}, {7000, 3000}, {7000, 4100}},
 };
 
-std::string CaseName(const testing::TestParamInfo<TScreenCase>& Info) {
-    return Info.param.Name;
-}
-
 class ScreenSize : protected TOwnSession,
                    public TTriangleTest,
                    public testing::WithParamInterface<TScreenCase> {
@@ -50,7 +46,7 @@ TEST_P(ScreenSize, OpensMaximisedAndDrawsWherePressed) {
     EXPECT_TRUE(Program->Running());
 }
 
-INSTANTIATE_TEST_SUITE_P(, ScreenSize, testing::ValuesIn(ScreenCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(, ScreenSize, testing::ValuesIn(ScreenCases), CaseName<TScreenCase>);
 
 namespace {
 

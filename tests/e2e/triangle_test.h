@@ -68,6 +68,11 @@ private:
     int FailedPictures = 0;
 };
 
+// Names each case of a parameterised test by its Name.
+template <typename TCase> std::string CaseName(const testing::TestParamInfo<TCase>& Info) {
+    return Info.param.Name;
+}
+
 // An area as a message shows it: "(left, top) width x height".
 std::string Describe(const forms::TRect& Area);
 

@@ -70,7 +70,13 @@ TXServer::TXServer(int32_t Width, int32_t Height) {
         std::make_unique<TProcess>(std::vector<std::string>{"openbox", "--sm-disable"}, Name);
     const TXConnection Connection(Name);
     const TDesktop Desktop(Connection);
+    // Openbox claims the display before its event loop runs and drops what comes in between: a
+    // window mapped then is never managed. Only an answer to a request shows that it is ready.
+    constexpr std::chrono::milliseconds AnswerLimit{100};
     if (!WaitUntil([&] { return Desktop.WindowManagerRunning() || !WindowManager->Running(); }) ||
+        !WaitUntil([&] {
+            return Desktop.SyncWithWindowManager(AnswerLimit) || !WindowManager->Running();
+        }) ||
         !WindowManager->Running())
         throw std::runtime_error("openbox did not take over the display: " +
                                  WindowManager->Stderr());
