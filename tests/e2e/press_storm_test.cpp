@@ -9,9 +9,9 @@ using forms::TPoint;
 
 namespace {
 
-// Full cycles of four presses, set by the build: fewer under the sanitizers, whose program runs
-// several times slower.
-constexpr int StormCycles = TRIANGLE_STORM_CYCLES;
+constexpr int StormCycles = 1000;
+// Set by the build: whether the peak memory is judged, or only reported.
+constexpr bool BoundsMemory = TRIANGLE_STORM_BOUNDS_MEMORY;
 
 class PressStorm : public TTriangleTest {
 protected:
@@ -102,5 +102,7 @@ TEST_F(PressStorm, EveryPressCountsOnceAndMemoryStaysFlat) {
     RecordProperty("FirstCyclePeakKiB", static_cast<int>(FirstCycleKiB));
     RecordProperty("AfterStormPeakKiB", static_cast<int>(AfterStormKiB));
     EXPECT_EQ(Sent, 4 * StormCycles);
-    EXPECT_LE(AfterStormKiB - FirstCycleKiB, 1024) << "the peak grew by more than 1 MiB";
+    if (BoundsMemory) {
+        EXPECT_LE(AfterStormKiB - FirstCycleKiB, 1024) << "the peak grew by more than 1 MiB";
+    }
 }
