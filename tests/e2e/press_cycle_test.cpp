@@ -27,15 +27,7 @@ TEST_F(PressCycle, ThreePressesDrawTheTriangleAndTheFourthClears) {
     const TPoint Clearing{1000, 800};
     for (const auto& Case : Triangles) {
         SCOPED_TRACE(Case.Name);
-        TPicture Expected = Blank();
-        Press(Case.A);
-        ExpectShown(Expected.Dot(Case.A), "after A");
-        Press(Case.B);
-        ExpectShown(Expected.Dot(Case.B).Line(forms::clGreen, Case.A, Case.B), "after B");
-        Press(Case.C);
-        ExpectShown(Blank().Triangle(Case.A, Case.B, Case.C, Case.F), "after C");
-        Press(Clearing);
-        ExpectShown(Blank(), "after the clearing press");
+        ExpectCycle(Case.A, Case.B, Case.C, Case.F, Clearing);
     }
 }
 

@@ -34,15 +34,7 @@ protected:
 TEST_P(ScreenSize, OpensMaximisedAndDrawsWherePressed) {
     const TScreenCase& Case = GetParam();
     EXPECT_TRUE(CameUpMaximised);
-    TPicture Expected = Blank();
-    Press(Case.A);
-    ExpectShown(Expected.Dot(Case.A), "after A");
-    Press(Case.B);
-    ExpectShown(Expected.Dot(Case.B).Line(forms::clGreen, Case.A, Case.B), "after B");
-    Press(Case.C);
-    ExpectShown(Blank().Triangle(Case.A, Case.B, Case.C, Case.F), "after C");
-    Press(Case.A);
-    ExpectShown(Blank(), "after the clearing press");
+    ExpectCycle(Case.A, Case.B, Case.C, Case.F, Case.A);
     EXPECT_TRUE(Program->Running());
 }
 

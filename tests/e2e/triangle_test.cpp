@@ -88,6 +88,19 @@ TPicture TTriangleTest::Blank() const {
     return TPicture(Client.Right - Client.Left, Client.Bottom - Client.Top, Background);
 }
 
+void TTriangleTest::ExpectCycle(forms::TPoint A, forms::TPoint B, forms::TPoint C, forms::TPoint F,
+                                forms::TPoint Clearing) {
+    TPicture Expected = Blank();
+    Press(A);
+    ExpectShown(Expected.Dot(A), "after A");
+    Press(B);
+    ExpectShown(Expected.Dot(B).Line(forms::clGreen, A, B), "after B");
+    Press(C);
+    ExpectShown(Blank().Triangle(A, B, C, F), "after C");
+    Press(Clearing);
+    ExpectShown(Blank(), "after the clearing press");
+}
+
 Window TTriangleTest::WaitForErrorBox() {
     Window Box = None;
     if (!WaitUntil([&] {

@@ -40,6 +40,9 @@ protected:
                      const forms::TRect& Ignored = {});
     // An empty client area, to draw what should show on.
     TPicture Blank() const;
+    // Presses A, B and C, whose foot is F, and then Clearing, checking the screen after each.
+    void ExpectCycle(forms::TPoint A, forms::TPoint B, forms::TPoint C, forms::TPoint F,
+                     forms::TPoint Clearing);
     // Waits for a second window of the program to come up and take the keyboard: the error
     // box. None, after a failure, if it does not.
     Window WaitForErrorBox();
