@@ -1,8 +1,11 @@
 #include "triangle_test.h"
+#include "wait.h"
 
 #include <chrono>
+#include <csignal>
 #include <iostream>
 #include <random>
+#include <sys/wait.h>
 
 using namespace e2e;
 using forms::TPoint;
@@ -105,4 +108,10 @@ TEST_F(PressStorm, EveryPressCountsOnceAndMemoryStaysFlat) {
     if (BoundsMemory) {
         EXPECT_LE(AfterStormKiB - FirstCycleKiB, 1024) << "the peak grew by more than 1 MiB";
     }
+
+    // A clean end; in a sanitizer build LeakSanitizer runs there and fails it for any leak.
+    Program->Signal(SIGTERM);
+    const auto Ended = Program->WaitForExit(WaitLimit);
+    ASSERT_TRUE(Ended) << "the program still runs after SIGTERM";
+    EXPECT_TRUE(WIFEXITED(*Ended) && WEXITSTATUS(*Ended) == 0) << DescribeStatus(*Ended);
 }
