@@ -42,43 +42,15 @@ INSTANTIATE_TEST_SUITE_P(, ScreenSize, testing::ValuesIn(ScreenCases), CaseName<
 
 namespace {
 
-// Every client-area pixel of the program is Factor x Factor pixels on screen.
+// Every client-area pixel of the program is 2 x 2 pixels on screen.
 class ScaleFactorTwo : public TTriangleTest {
 protected:
-    static constexpr int32_t Factor = 2;
-    ScaleFactorTwo() : TTriangleTest(DisplayName(), {"QT_SCALE_FACTOR=2"}) {}
-
-    void PressScaled(TPoint At) { Press({At.X * Factor, At.Y * Factor}); }
-
-    // The picture as the program's canvas sees it, in its own pixels, covering the screen's.
-    TPicture BlankScaled() const {
-        return TPicture((Client.Right - Client.Left + Factor - 1) / Factor,
-                        (Client.Bottom - Client.Top + Factor - 1) / Factor, Background);
-    }
-
-    // Waits until each screen pixel shows the program's pixel it belongs to.
-    void ExpectShownScaled(const TPicture& Expected, const std::string& When) {
-        const forms::TBitmap& Small = Expected.Bitmap();
-        forms::TBitmap Enlarged(Client.Right - Client.Left, Client.Bottom - Client.Top, 0);
-        for (int32_t Y = 0; Y < Enlarged.Height(); ++Y)
-            for (int32_t X = 0; X < Enlarged.Width(); ++X)
-                Enlarged.Scanline(Y)[X] = Small.Pixel(X / Factor, Y / Factor);
-        ExpectShown(Enlarged, When);
-    }
+    ScaleFactorTwo() : TTriangleTest(DisplayName(), {"QT_SCALE_FACTOR=2"}, 2) {}
 };
 
 } // namespace
 
 TEST_F(ScaleFactorTwo, OpensMaximisedAndDrawsWherePressed) {
     EXPECT_TRUE(CameUpMaximised);
-    const TPoint A{100, 200}, B{400, 200}, C{250, 100}, F{250, 200};
-    TPicture Expected = BlankScaled();
-    PressScaled(A);
-    ExpectShownScaled(Expected.Dot(A), "after A");
-    PressScaled(B);
-    ExpectShownScaled(Expected.Dot(B).Line(forms::clGreen, A, B), "after B");
-    PressScaled(C);
-    ExpectShownScaled(BlankScaled().Triangle(A, B, C, F), "after C");
-    PressScaled(A);
-    ExpectShownScaled(BlankScaled(), "after the clearing press");
+    ExpectCycle({100, 200}, {400, 200}, {250, 100}, {250, 200}, {100, 200});
 }

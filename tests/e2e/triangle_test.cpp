@@ -13,8 +13,9 @@ namespace e2e {
 
 TTriangleTest::TTriangleTest() : TTriangleTest(DisplayName(), {}) {}
 
-TTriangleTest::TTriangleTest(const std::string& ServerName, std::vector<std::string> Extra)
-    : Environment(std::move(Extra)), Connection(ServerName) {}
+TTriangleTest::TTriangleTest(const std::string& ServerName, std::vector<std::string> Extra,
+                             int32_t AScale)
+    : Environment(std::move(Extra)), Connection(ServerName), Scale(AScale) {}
 
 void TTriangleTest::SetUp() {
     Program = std::make_unique<TProcess>(std::vector<std::string>{ProgramPath()},
@@ -53,20 +54,27 @@ void TTriangleTest::TearDown() {
 }
 
 void TTriangleTest::Press(forms::TPoint At, unsigned Button) {
-    Input.Click(Client.Left + At.X, Client.Top + At.Y, Button);
+    Input.Click(Client.Left + At.X * Scale, Client.Top + At.Y * Scale, Button);
 }
 
 void TTriangleTest::DoubleClick(forms::TPoint At) {
-    Input.DoubleClick(Client.Left + At.X, Client.Top + At.Y);
+    Input.DoubleClick(Client.Left + At.X * Scale, Client.Top + At.Y * Scale);
 }
 
-void TTriangleTest::ExpectShown(const TPicture& Expected, const std::string& When,
-                                const forms::TRect& Ignored) {
-    ExpectShown(Expected.Bitmap(), When, Ignored);
+forms::TBitmap TTriangleTest::OnScreen(const TPicture& Expected) const {
+    const forms::TBitmap& Own = Expected.Bitmap();
+    if (Scale == 1)
+        return Own;
+    forms::TBitmap Shown(Client.Right - Client.Left, Client.Bottom - Client.Top, 0);
+    for (int32_t Y = 0; Y < Shown.Height(); ++Y)
+        for (int32_t X = 0; X < Shown.Width(); ++X)
+            Shown.Scanline(Y)[X] = Own.Pixel(X / Scale, Y / Scale);
+    return Shown;
 }
 
-void TTriangleTest::ExpectShown(const forms::TBitmap& Expected, const std::string& When,
+void TTriangleTest::ExpectShown(const TPicture& Picture, const std::string& When,
                                 const forms::TRect& Ignored) {
+    const forms::TBitmap Expected = OnScreen(Picture);
     std::string Difference;
     if (WaitUntil([&] {
             Difference = e2e::Difference(Screen.Grab(Client), Expected, Ignored);
@@ -85,7 +93,8 @@ void TTriangleTest::ExpectShown(const forms::TBitmap& Expected, const std::strin
 }
 
 TPicture TTriangleTest::Blank() const {
-    return TPicture(Client.Right - Client.Left, Client.Bottom - Client.Top, Background);
+    return TPicture((Client.Right - Client.Left + Scale - 1) / Scale,
+                    (Client.Bottom - Client.Top + Scale - 1) / Scale, Background);
 }
 
 void TTriangleTest::ExpectCycle(forms::TPoint A, forms::TPoint B, forms::TPoint C, forms::TPoint F,

@@ -22,23 +22,22 @@ class TTriangleTest : public testing::Test {
 protected:
     TTriangleTest();
     // On the X server ServerName, with the NAME=VALUE entries of Extra in the program's
-    // environment.
-    TTriangleTest(const std::string& ServerName, std::vector<std::string> Extra);
+    // environment, each of its pixels Scale x Scale pixels on screen.
+    TTriangleTest(const std::string& ServerName, std::vector<std::string> Extra,
+                  int32_t AScale = 1);
     // Starts the program and waits until its window is up, maximised and painted.
     void SetUp() override;
     // Shows what the program wrote to standard error if the test failed, and ends the program.
     void TearDown() override;
 
-    // Presses at client-area coordinates.
+    // Presses at client-area coordinates, in the program's pixels.
     void Press(forms::TPoint At, unsigned Button = Button1);
     void DoubleClick(forms::TPoint At);
-    // Waits until the client area shows Expected, leaving out the pixels of Ignored (client-area
-    // coordinates); a failure, with the difference, if it does not.
+    // Waits until the client area shows Expected, in the program's pixels, leaving out the screen
+    // pixels of Ignored (client-area coordinates); a failure, with the difference, if it does not.
     void ExpectShown(const TPicture& Expected, const std::string& When,
                      const forms::TRect& Ignored = {});
-    void ExpectShown(const forms::TBitmap& Expected, const std::string& When,
-                     const forms::TRect& Ignored = {});
-    // An empty client area, to draw what should show on.
+    // An empty client area in the program's pixels, to draw what should show on.
     TPicture Blank() const;
     // Presses A, B and C, whose foot is F, and then Clearing, checking the screen after each.
     void ExpectCycle(forms::TPoint A, forms::TPoint B, forms::TPoint C, forms::TPoint F,
@@ -68,6 +67,10 @@ protected:
     bool CameUpMaximised = false;
 
 private:
+    // Expected as the screen shows it, each of its pixels Scale x Scale.
+    forms::TBitmap OnScreen(const TPicture& Expected) const;
+
+    int32_t Scale;
     int FailedPictures = 0;
 };
 
