@@ -38,10 +38,6 @@ std::vector<unsigned long> TDesktop::Property(Window Client, const char* Name, A
     return Items<unsigned long>(Connection, Client, Name, Type, 32);
 }
 
-bool TDesktop::WindowManagerRunning() const {
-    return Property(Connection.Root(), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).size() == 1;
-}
-
 std::vector<Window> TDesktop::ClientWindows(pid_t Pid) const {
     std::vector<Window> Windows;
     for (const unsigned long Client : Property(Connection.Root(), "_NET_CLIENT_LIST", XA_WINDOW)) {

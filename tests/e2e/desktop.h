@@ -16,8 +16,6 @@ class TDesktop {
 public:
     explicit TDesktop(const TXConnection& AConnection);
 
-    // Whether a window manager has taken over the display (_NET_SUPPORTING_WM_CHECK).
-    bool WindowManagerRunning() const;
     // The client windows that the window manager manages for process Pid, oldest first.
     std::vector<Window> ClientWindows(pid_t Pid) const;
     // The program's main window: its top-level window on screen that is transient for none.

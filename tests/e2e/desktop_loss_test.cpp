@@ -75,9 +75,7 @@ TEST_P(EndingWithTheBoxOpen, ExitsWithCodeZero) {
         Desktop.RequestClose(MainWindow);
     // The bound leaves room for a sanitizer build's exit.
     constexpr std::chrono::seconds Promptly{5};
-    const auto Ended = Program->WaitForExit(Promptly);
-    ASSERT_TRUE(Ended) << "the program still runs";
-    EXPECT_TRUE(WIFEXITED(*Ended) && WEXITSTATUS(*Ended) == 0) << DescribeStatus(*Ended);
+    ExpectEndsWithCodeZero(Promptly, GetParam().BySignal ? "SIGTERM" : "the close request");
 }
 
 INSTANTIATE_TEST_SUITE_P(, EndingWithTheBoxOpen, testing::ValuesIn(EndCases), CaseName<TEndCase>);

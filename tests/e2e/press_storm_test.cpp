@@ -5,7 +5,6 @@
 #include <csignal>
 #include <iostream>
 #include <random>
-#include <sys/wait.h>
 
 using namespace e2e;
 using forms::TPoint;
@@ -111,7 +110,5 @@ TEST_F(PressStorm, EveryPressCountsOnceAndMemoryStaysFlat) {
 
     // A clean end; in a sanitizer build LeakSanitizer runs there and fails it for any leak.
     Program->Signal(SIGTERM);
-    const auto Ended = Program->WaitForExit(WaitLimit);
-    ASSERT_TRUE(Ended) << "the program still runs after SIGTERM";
-    EXPECT_TRUE(WIFEXITED(*Ended) && WEXITSTATUS(*Ended) == 0) << DescribeStatus(*Ended);
+    ExpectEndsWithCodeZero(WaitLimit, "SIGTERM");
 }

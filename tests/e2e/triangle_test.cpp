@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <iostream>
 #include <sstream>
+#include <sys/wait.h>
 
 namespace e2e {
 
@@ -141,6 +142,13 @@ bool TTriangleTest::DismissErrorBox(Window Box) {
 
 bool TTriangleTest::WaitUntilGone(Window Gone) {
     return WaitUntil([&] { return !Desktop.Viewable(Gone); });
+}
+
+void TTriangleTest::ExpectEndsWithCodeZero(std::chrono::milliseconds Limit,
+                                           const std::string& What) {
+    const auto Ended = Program->WaitForExit(Limit);
+    ASSERT_TRUE(Ended) << "the program still runs after " << What;
+    EXPECT_TRUE(WIFEXITED(*Ended) && WEXITSTATUS(*Ended) == 0) << DescribeStatus(*Ended);
 }
 
 std::string Describe(const forms::TRect& Area) {

@@ -11,6 +11,7 @@
 #include "screen.h"
 #include "x_connection.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -52,6 +53,8 @@ protected:
     bool DismissErrorBox(Window Box);
     // Waits until Window is no longer on screen; whether it went.
     bool WaitUntilGone(Window Gone);
+    // Waits up to Limit for the program to end, told to by What, and expects exit code 0.
+    void ExpectEndsWithCodeZero(std::chrono::milliseconds Limit, const std::string& What);
 
     std::vector<std::string> Environment;
     TXConnection Connection;

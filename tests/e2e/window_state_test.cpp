@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <sstream>
-#include <sys/wait.h>
 
 using namespace e2e;
 using forms::TPoint;
@@ -51,7 +50,5 @@ TEST_F(WindowState, ClosingMidCycleEndsTheProgramWithExitCodeZero) {
     Desktop.RequestClose(MainWindow);
     // At once: nothing is asked or saved. The bound leaves room for a sanitizer build's exit.
     constexpr std::chrono::seconds Promptly{5};
-    const auto Ended = Program->WaitForExit(Promptly);
-    ASSERT_TRUE(Ended) << "the program still runs after the close request";
-    EXPECT_TRUE(WIFEXITED(*Ended) && WEXITSTATUS(*Ended) == 0) << DescribeStatus(*Ended);
+    ExpectEndsWithCodeZero(Promptly, "the close request");
 }

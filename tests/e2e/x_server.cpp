@@ -73,8 +73,7 @@ TXServer::TXServer(int32_t Width, int32_t Height) {
     // Openbox claims the display before its event loop runs and drops what comes in between: a
     // window mapped then is never managed. Only an answer to a request shows that it is ready.
     constexpr std::chrono::milliseconds AnswerLimit{100};
-    if (!WaitUntil([&] { return Desktop.WindowManagerRunning() || !WindowManager->Running(); }) ||
-        !WaitUntil([&] {
+    if (!WaitUntil([&] {
             return Desktop.SyncWithWindowManager(AnswerLimit) || !WindowManager->Running();
         }) ||
         !WindowManager->Running())
