@@ -3,11 +3,14 @@
 #include "application_texts.h"
 #include "blocked_close.h"
 #include "end_request.h"
+#include "x11.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace forms {
 
@@ -31,6 +34,20 @@ void HoldStartupMessage(QtMsgType Type, const QMessageLogContext&, const QString
     std::_Exit(1);
 }
 
+// Once the X server has gone, the toolkit ends the program with a line of its own. What its
+// window-system plugin says on the way there, requests that failed for the same reason, is left
+// out, so that the line stands alone.
+QtMessageHandler ToolkitHandler = nullptr;
+xcb_connection_t* Display = nullptr;
+
+void ReportRunningMessage(QtMsgType Type, const QMessageLogContext& Context,
+                          const QString& Message) {
+    if (Display != nullptr && xcb_connection_has_error(Display) != 0 &&
+        Context.category != nullptr && std::strncmp(Context.category, "qt.qpa.", 7) == 0)
+        return;
+    ToolkitHandler(Type, Context, Message);
+}
+
 } // namespace
 
 TApplication::TApplication(int& Argc, char** Argv) {
@@ -38,12 +55,17 @@ TApplication::TApplication(int& Argc, char** Argv) {
     // None of our controls takes text, so no input method is loaded and set up; keys still reach
     // the buttons of the error box.
     qputenv("QT_IM_MODULE", "none");
+    // A write to a window system that has gone must fail and be reported, not end the program
+    // silently by SIGPIPE.
+    std::signal(SIGPIPE, SIG_IGN);
     const QtMessageHandler Previous = qInstallMessageHandler(HoldStartupMessage);
     ToolkitArgc = Argc > 0 ? 1 : 0;
     Toolkit = std::make_unique<QApplication>(ToolkitArgc, Argv);
     qInstallMessageHandler(Previous);
     for (const QString& Message : std::exchange(StartupMessages, {}))
         qWarning().noquote() << Message;
+    Display = X11Connection();
+    ToolkitHandler = qInstallMessageHandler(ReportRunningMessage);
 
     EndRequest = std::make_unique<TEndRequest>();
     ApplicationTitle = TitleFromExecutable(QCoreApplication::applicationFilePath().toStdString());
@@ -52,6 +74,8 @@ TApplication::TApplication(int& Argc, char** Argv) {
 
 TApplication::~TApplication() {
     Forms.clear();
+    qInstallMessageHandler(ToolkitHandler);
+    Display = nullptr;
     Application = nullptr;
 }
 
