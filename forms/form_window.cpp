@@ -1,7 +1,6 @@
 #include "form_window.h"
 
 #include "form.h"
-#include "frame_extents.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -79,8 +78,12 @@ TFormWindow::TFormWindow(TForm& AOwner)
 }
 
 void TFormWindow::ApplyRestoredBounds() {
-    const QMargins Frame = FrameExtents(*this).value_or(QMargins());
-    setGeometry(Owner.RestoredBounds() - Frame);
+    Placement.Apply(Owner.RestoredBounds());
+}
+
+void TFormWindow::Exposed(const QRect& Area) {
+    Drawn -= Area;
+    update(Area);
 }
 
 uint32_t* TFormWindow::Scanline(int32_t Y) {
@@ -122,11 +125,11 @@ void TFormWindow::EraseFigures(const QRegion& Area) {
 }
 
 void TFormWindow::moveEvent(QMoveEvent*) {
-    FinishRestore();
+    Placement.Check();
 }
 
 void TFormWindow::resizeEvent(QResizeEvent*) {
-    FinishRestore();
+    Placement.Check();
     // The toolkit repaints the whole window after a resize, which erases it anyway.
     Image = FigureImage(size());
     Figures = {};
@@ -136,26 +139,12 @@ void TFormWindow::resizeEvent(QResizeEvent*) {
 void TFormWindow::changeEvent(QEvent* Event) {
     if (Event->type() == QEvent::WindowStateChange) {
         const auto Before = static_cast<QWindowStateChangeEvent*>(Event)->oldState();
-        const bool Restored = (Before & Qt::WindowMaximized) && windowState() == Qt::WindowNoState;
-        RestoreChecksLeft = Restored ? 3 : 0;
+        if ((Before & Qt::WindowMaximized) && windowState() == Qt::WindowNoState)
+            Placement.Restored();
+        else
+            Placement.Check();
     }
     QWidget::changeEvent(Event);
-}
-
-// The window manager puts a restored window back where it first stood, in a frame it had not
-// drawn then: once it has, the window moves to its outer bounds, now that the frame is known.
-// The frame may come back in more than one step, so each move or resize after a restore checks the
-// window against its bounds, a few times at most.
-void TFormWindow::FinishRestore() {
-    if (RestoreChecksLeft == 0 || windowState() != Qt::WindowNoState)
-        return;
-    const QRect Client = Owner.RestoredBounds() - FrameExtents(*this).value_or(QMargins());
-    if (geometry() == Client) {
-        RestoreChecksLeft = 0;
-        return;
-    }
-    --RestoreChecksLeft;
-    setGeometry(Client);
 }
 
 void TFormWindow::mousePressEvent(QMouseEvent* Event) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "canvas.h"
+#include "exposed_areas.h"
 #include "pixel_surface.h"
+#include "restore_placement.h"
 
 #include <QColor>
 #include <QImage>
@@ -13,9 +15,10 @@ namespace forms {
 class TForm;
 
 // The toolkit's window behind a form. Its canvas draws into an image of the client area and each
-// figure is put on screen at once, as its area is repainted; any other repaint, the toolkit's own,
-// erases its area to the background in the image and on screen alike. The image holds the figures
-// alone, over transparent pixels: memory is taken for the parts of it that figures touch.
+// figure is put on screen at once, as its area is repainted; any other repaint, the toolkit's own
+// or one the window system asks for, erases its area to the background in the image and on screen
+// alike. The image holds the figures alone, over transparent pixels: memory is taken for the parts
+// of it that figures touch.
 class TFormWindow final : public QWidget, public TPixelSurface {
 public:
     explicit TFormWindow(TForm& AOwner);
@@ -24,6 +27,8 @@ public:
     void SetBackground(const QColor& Color) { Background = Color; }
     // Moves the window to the form's outer bounds, frame included as far as it is known.
     void ApplyRestoredBounds();
+    // The window system asks for Area to be painted again: what it showed there is lost.
+    void Exposed(const QRect& Area);
 
     int32_t Width() const override { return Image.width(); }
     int32_t Height() const override { return Image.height(); }
@@ -40,7 +45,6 @@ protected:
 
 private:
     void Press(const QMouseEvent& Event, bool Double);
-    void FinishRestore();
     void EraseFigures(const QRegion& Area);
 
     TForm& Owner;
@@ -48,8 +52,9 @@ private:
     QColor Background;
     QRegion Figures; // areas the image may hold figures in
     QRegion Drawn;   // areas of figures waiting for their repaint
-    int RestoreChecksLeft = 0;
     TCanvas WindowCanvas;
+    TRestorePlacement Placement{*this};
+    TExposedAreas Exposures{*this};
 };
 
 } // namespace forms

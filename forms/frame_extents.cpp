@@ -3,10 +3,18 @@
 #include "x11.h"
 
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 namespace forms {
+
+namespace {
+
+// X coordinates are 16-bit: a frame thicker than the widest screen is no frame, and ignored.
+constexpr uint32_t ThickestFrame = 32767;
+
+} // namespace
 
 std::optional<QMargins> FrameExtents(const QWidget& Window) {
     xcb_connection_t* const Connection = X11Connection();
@@ -22,8 +30,10 @@ std::optional<QMargins> FrameExtents(const QWidget& Window) {
     if (Property && Property->format == 32 && xcb_get_property_value_length(Property) == 16) {
         uint32_t Values[4]; // left, right, top, bottom
         std::memcpy(Values, xcb_get_property_value(Property), sizeof Values);
-        Extents = QMargins(static_cast<int>(Values[0]), static_cast<int>(Values[2]),
-                           static_cast<int>(Values[1]), static_cast<int>(Values[3]));
+        if (std::all_of(std::begin(Values), std::end(Values),
+                        [](uint32_t Value) { return Value <= ThickestFrame; }))
+            Extents = QMargins(static_cast<int>(Values[0]), static_cast<int>(Values[2]),
+                               static_cast<int>(Values[1]), static_cast<int>(Values[3]));
     }
     std::free(Property);
     return Extents;

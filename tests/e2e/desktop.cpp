@@ -154,6 +154,17 @@ void TDesktop::RequestRestore(Window Client) const {
                  FromApplication});
 }
 
+void TDesktop::RequestMinimise(Window Client) const {
+    SendMessage(Connection.Root(), Client, "WM_CHANGE_STATE",
+                SubstructureRedirectMask | SubstructureNotifyMask, {IconicState});
+}
+
+void TDesktop::RequestActivate(Window Client) const {
+    constexpr long FromPager = 2;
+    SendMessage(Connection.Root(), Client, "_NET_ACTIVE_WINDOW",
+                SubstructureRedirectMask | SubstructureNotifyMask, {FromPager, CurrentTime, None});
+}
+
 void TDesktop::RequestClose(Window Client) const {
     SendMessage(Client, Client, "WM_PROTOCOLS", NoEventMask,
                 {static_cast<long>(Connection.Intern("WM_DELETE_WINDOW")), CurrentTime});

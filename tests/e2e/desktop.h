@@ -11,7 +11,7 @@
 namespace e2e {
 
 // Top-level windows as the window manager and the X properties describe them, and the requests a
-// person makes through the window manager: restore a window, close it.
+// person makes through the window manager: restore, minimise, activate or close a window.
 class TDesktop {
 public:
     explicit TDesktop(const TXConnection& AConnection);
@@ -44,6 +44,10 @@ public:
 
     // Asks the window manager to take the window out of the maximised state.
     void RequestRestore(Window Client) const;
+    // Asks the window manager to minimise the window, as its title-bar button does.
+    void RequestMinimise(Window Client) const;
+    // Asks the window manager to bring the window back and give it the keyboard, as a taskbar does.
+    void RequestActivate(Window Client) const;
     // Asks the program to close the window, as the title bar's close button does.
     void RequestClose(Window Client) const;
 

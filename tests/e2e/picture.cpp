@@ -1,5 +1,6 @@
 #include "picture.h"
 
+#include <algorithm>
 #include <iomanip>
 #include <sstream>
 
@@ -13,8 +14,8 @@ bool Inside(const forms::TRect& Area, int32_t X, int32_t Y) {
 
 } // namespace
 
-TPicture::TPicture(int32_t Width, int32_t Height, forms::TColor Background)
-    : Pixels(Width, Height, Background) {}
+TPicture::TPicture(int32_t Width, int32_t Height, forms::TColor ABackground)
+    : Background(ABackground), Pixels(Width, Height, ABackground) {}
 
 TPicture& TPicture::Dot(forms::TPoint At) {
     Canvas.Pen.Color = forms::clBlack;
@@ -32,6 +33,13 @@ TPicture& TPicture::Line(forms::TColor Color, forms::TPoint From, forms::TPoint 
 
 TPicture& TPicture::Triangle(forms::TPoint A, forms::TPoint B, forms::TPoint C, forms::TPoint F) {
     return Dot(A).Dot(B).Line(forms::clGreen, A, B).Dot(C).Dot(F).Line(forms::clRed, C, F);
+}
+
+TPicture& TPicture::Erase(const forms::TRect& Area) {
+    for (int32_t Y = std::max(Area.Top, 0); Y < std::min(Area.Bottom, Pixels.Height()); ++Y)
+        for (int32_t X = std::max(Area.Left, 0); X < std::min(Area.Right, Pixels.Width()); ++X)
+            Pixels.Scanline(Y)[X] = 0xFF000000u | Background;
+    return *this;
 }
 
 std::string Difference(const forms::TBitmap& Actual, const forms::TBitmap& Expected,

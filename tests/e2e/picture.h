@@ -23,10 +23,13 @@ public:
     TPicture& Line(forms::TColor Color, forms::TPoint From, forms::TPoint To);
     // What a whole cycle's first three presses draw, in their order, for the foot F of C on AB.
     TPicture& Triangle(forms::TPoint A, forms::TPoint B, forms::TPoint C, forms::TPoint F);
+    // The area back to the background, as a repaint there leaves it.
+    TPicture& Erase(const forms::TRect& Area);
 
     const forms::TBitmap& Bitmap() const { return Pixels; }
 
 private:
+    forms::TColor Background;
     forms::TBitmap Pixels;
     forms::TCanvas Canvas{Pixels};
 };

@@ -1,0 +1,47 @@
+#include "exposed_areas.h"
+
+#include "form_window.h"
+#include "x11.h"
+
+#include <QCoreApplication>
+#include <cmath>
+
+namespace forms {
+
+namespace {
+
+// The window's pixels that a rectangle of the screen's touches, at any scale.
+QRect InWindowPixels(const xcb_expose_event_t& Event, qreal Scale) {
+    const auto Outward = [Scale](int Native, bool Far) {
+        return static_cast<int>(Far ? std::ceil(Native / Scale) : std::floor(Native / Scale));
+    };
+    const int Left = Outward(Event.x, false), Top = Outward(Event.y, false);
+    return QRect(Left, Top, Outward(Event.x + Event.width, true) - Left,
+                 Outward(Event.y + Event.height, true) - Top);
+}
+
+} // namespace
+
+TExposedAreas::TExposedAreas(TFormWindow& AWindow) : Window(AWindow) {
+    if (X11Connection())
+        QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+TExposedAreas::~TExposedAreas() {
+    if (QCoreApplication* const Toolkit = QCoreApplication::instance())
+        Toolkit->removeNativeEventFilter(this);
+}
+
+bool TExposedAreas::nativeEventFilter(const QByteArray& EventType, void* Message, qintptr*) {
+    if (EventType != "xcb_generic_event_t")
+        return false;
+    const auto* Event = static_cast<const xcb_generic_event_t*>(Message);
+    if ((Event->response_type & 0x7F) != XCB_EXPOSE)
+        return false;
+    const auto* Expose = static_cast<const xcb_expose_event_t*>(Message);
+    if (Expose->window == Window.internalWinId())
+        Window.Exposed(InWindowPixels(*Expose, Window.devicePixelRatioF()));
+    return false; // the toolkit still paints the area, now without the figures
+}
+
+} // namespace forms

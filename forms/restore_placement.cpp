@@ -1,0 +1,85 @@
+#include "restore_placement.h"
+
+#include "frame_extents.h"
+#include "x11.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+namespace forms {
+
+namespace {
+
+// Each step of the window manager's answer moves the window at most once.
+constexpr int MovesPerRestore = 8;
+
+} // namespace
+
+TRestorePlacement::TRestorePlacement(QWidget& AWindow) : Window(AWindow) {
+    if (xcb_connection_t* const Connection = X11Connection()) {
+        FrameExtentsAtom = X11Atom(Connection, "_NET_FRAME_EXTENTS");
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+}
+
+TRestorePlacement::~TRestorePlacement() {
+    if (QCoreApplication* const Toolkit = QCoreApplication::instance())
+        Toolkit->removeNativeEventFilter(this);
+}
+
+QRect TRestorePlacement::Target() const {
+    return Bounds - FrameExtents(Window).value_or(QMargins());
+}
+
+void TRestorePlacement::Apply(const QRect& ABounds) {
+    Bounds = ABounds;
+    Window.setGeometry(Target());
+}
+
+void TRestorePlacement::Restored() {
+    Phase = TPhase::Placing;
+    MovesLeft = MovesPerRestore;
+    Check();
+}
+
+void TRestorePlacement::Check() {
+    if (Window.windowState() != Qt::WindowNoState)
+        Phase = TPhase::Idle;
+    if (Phase == TPhase::Idle)
+        return;
+    const QRect Now = Window.geometry();
+    const QRect Wanted = Target();
+    if (Phase == TPhase::Placed) {
+        if (Now != PlacedAt) {
+            Phase = TPhase::Idle; // moved by someone else: theirs now
+            return;
+        }
+        if (Now == Wanted)
+            return;
+        Phase = TPhase::Placing; // a new frame: the outer bounds are kept
+        MovesLeft = MovesPerRestore;
+    }
+    if (Now == Wanted) {
+        Phase = TPhase::Placed;
+        PlacedAt = Now;
+    } else if (MovesLeft == 0) {
+        Phase = TPhase::Idle;
+    } else {
+        --MovesLeft;
+        Window.setGeometry(Wanted);
+    }
+}
+
+bool TRestorePlacement::nativeEventFilter(const QByteArray& EventType, void* Message, qintptr*) {
+    if (EventType != "xcb_generic_event_t")
+        return false;
+    const auto* Event = static_cast<const xcb_generic_event_t*>(Message);
+    if ((Event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
+        return false;
+    const auto* Property = static_cast<const xcb_property_notify_event_t*>(Message);
+    if (Property->window == Window.internalWinId() && Property->atom == FrameExtentsAtom)
+        Check();
+    return false;
+}
+
+} // namespace forms

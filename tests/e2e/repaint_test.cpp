@@ -1,0 +1,70 @@
+#include "triangle_test.h"
+// After gtest, as triangle_test.h explains.
+#include "cover.h"
+#include "wait.h"
+
+using namespace e2e;
+using forms::TPoint;
+
+namespace {
+
+// What the window system asks the program to paint again loses the figures there; the press
+// count is kept.
+class Repaint : public TTriangleTest {
+protected:
+    // A finished triangle, its count at three: the next press clears.
+    const TPoint A{100, 100}, B{500, 300}, C{200, 400}, F{300, 200};
+
+    void DrawTriangle() {
+        Press(A);
+        Press(B);
+        Press(C);
+        ExpectShown(Blank().Triangle(A, B, C, F), "after C");
+    }
+
+    // The cycle goes on where it was: the clearing press, then a new A.
+    void ExpectCycleGoesOn() {
+        Press({900, 700});
+        ExpectShown(Blank(), "after the clearing press");
+        Press(A);
+        ExpectShown(Blank().Dot(A), "the next cycle's A");
+    }
+
+    forms::TRect OnScreen(const forms::TRect& InClient) const {
+        return {Client.Left + InClient.Left, Client.Top + InClient.Top,
+                Client.Left + InClient.Right, Client.Top + InClient.Bottom};
+    }
+};
+
+} // namespace
+
+TEST_F(Repaint, UncoveringErasesTheCoveredShapesAndKeepsTheRest) {
+    DrawTriangle();
+    // Over B and its end of the green side, and over part of the red altitude; not over A, C or F.
+    const forms::TRect Covered{250, 230, 520, 320};
+    {
+        const TCover Cover(Connection, OnScreen(Covered), forms::clBlue);
+        ASSERT_EQ(NotOfColour(Screen.Grab(OnScreen(Covered)), forms::clBlue), "")
+            << "the covering window is not on screen";
+    }
+    ExpectShown(Blank().Triangle(A, B, C, F).Erase(Covered), "after the cover was taken away");
+    ExpectCycleGoesOn();
+}
+
+TEST_F(Repaint, MinimisingAndRestoringErasesEveryShape) {
+    DrawTriangle();
+    const forms::TRect Before = Client;
+    Desktop.RequestMinimise(MainWindow);
+    ASSERT_TRUE(WaitUntilGone(MainWindow)) << "the window was not minimised";
+
+    Desktop.RequestActivate(MainWindow);
+    ASSERT_TRUE(WaitUntil([&] {
+        return Desktop.Viewable(MainWindow) && Desktop.ActiveWindow() == MainWindow;
+    })) << "the window did not come back";
+    EXPECT_TRUE(WaitUntil([&] { return Desktop.ClientArea(MainWindow) == Before; }))
+        << "the window came back at " << Describe(Desktop.ClientArea(MainWindow)) << " instead of "
+        << Describe(Before);
+    EXPECT_TRUE(Desktop.Maximised(MainWindow));
+    ExpectShown(Blank(), "after restoring");
+    ExpectCycleGoesOn();
+}
