@@ -3,14 +3,13 @@
 #include "application_texts.h"
 #include "blocked_close.h"
 #include "end_request.h"
-#include "x11.h"
+#include "lost_display.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace forms {
 
@@ -34,20 +33,6 @@ void HoldStartupMessage(QtMsgType Type, const QMessageLogContext&, const QString
     std::_Exit(1);
 }
 
-// Once the X server has gone, the toolkit ends the program with a line of its own. What its
-// window-system plugin says on the way there, requests that failed for the same reason, is left
-// out, so that the line stands alone.
-QtMessageHandler ToolkitHandler = nullptr;
-xcb_connection_t* Display = nullptr;
-
-void ReportRunningMessage(QtMsgType Type, const QMessageLogContext& Context,
-                          const QString& Message) {
-    if (Display != nullptr && xcb_connection_has_error(Display) != 0 &&
-        Context.category != nullptr && std::strncmp(Context.category, "qt.qpa.", 7) == 0)
-        return;
-    ToolkitHandler(Type, Context, Message);
-}
-
 } // namespace
 
 TApplication::TApplication(int& Argc, char** Argv) {
@@ -64,8 +49,7 @@ TApplication::TApplication(int& Argc, char** Argv) {
     qInstallMessageHandler(Previous);
     for (const QString& Message : std::exchange(StartupMessages, {}))
         qWarning().noquote() << Message;
-    Display = X11Connection();
-    ToolkitHandler = qInstallMessageHandler(ReportRunningMessage);
+    LostDisplay = std::make_unique<TLostDisplay>(ProgramName);
 
     EndRequest = std::make_unique<TEndRequest>();
     ApplicationTitle = TitleFromExecutable(QCoreApplication::applicationFilePath().toStdString());
@@ -74,8 +58,7 @@ TApplication::TApplication(int& Argc, char** Argv) {
 
 TApplication::~TApplication() {
     Forms.clear();
-    qInstallMessageHandler(ToolkitHandler);
-    Display = nullptr;
+    LostDisplay.reset();
     Application = nullptr;
 }
 
