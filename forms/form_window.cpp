@@ -1,6 +1,7 @@
 #include "form_window.h"
 
 #include "form.h"
+#include "label.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -160,10 +161,16 @@ void TFormWindow::Press(const QMouseEvent& Event, bool Double) {
     const auto Button = MouseButtonOf(Event.button());
     if (!Button)
         return;
-    const QPointF Position = Event.position();
-    Owner.MouseDown(*Button, ShiftStateOf(Event, Double),
-                    static_cast<int32_t>(std::floor(Position.x())),
-                    static_cast<int32_t>(std::floor(Position.y())));
+    // The window's pixel that holds the pressed point of the screen, at any scale. The event's
+    // position is rounded to the nearest pixel; its position in the window, which is this widget,
+    // is not.
+    const QPointF Position = Event.scenePosition();
+    const QPoint At(static_cast<int>(std::floor(Position.x())),
+                    static_cast<int>(std::floor(Position.y())));
+    for (const TLabel& Label : Owner.Labels())
+        if (Label.Takes(At))
+            return;
+    Owner.MouseDown(*Button, ShiftStateOf(Event, Double), At.x(), At.y());
 }
 
 } // namespace forms

@@ -1,6 +1,7 @@
 #pragma once
 
 class QLabel;
+class QPoint;
 
 namespace forms {
 
@@ -9,7 +10,8 @@ namespace forms {
 class TLabel {
 public:
     explicit TLabel(QLabel& AControl);
-    QLabel& Control() const { return *Label; }
+    // Whether a press on the window's pixel At belongs to this label.
+    bool Takes(const QPoint& At) const;
 
 private:
     QLabel* Label;

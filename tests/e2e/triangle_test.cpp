@@ -58,6 +58,10 @@ void TTriangleTest::Press(forms::TPoint At, unsigned Button) {
     Input.Click(Client.Left + At.X * Scale, Client.Top + At.Y * Scale, Button);
 }
 
+void TTriangleTest::PressScreenPixel(forms::TPoint At) {
+    Input.Click(Client.Left + At.X, Client.Top + At.Y);
+}
+
 void TTriangleTest::DoubleClick(forms::TPoint At) {
     Input.DoubleClick(Client.Left + At.X * Scale, Client.Top + At.Y * Scale);
 }

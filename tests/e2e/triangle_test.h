@@ -33,6 +33,9 @@ protected:
 
     // Presses at client-area coordinates, in the program's pixels.
     void Press(forms::TPoint At, unsigned Button = Button1);
+    // Presses at a pixel of the screen, in client-area coordinates of the screen's pixels: one of
+    // the Scale x Scale pixels that each of the program's pixels is.
+    void PressScreenPixel(forms::TPoint At);
     void DoubleClick(forms::TPoint At);
     // Waits until the client area shows Expected, in the program's pixels, leaving out the screen
     // pixels of Ignored (client-area coordinates); a failure, with the difference, if it does not.
@@ -69,11 +72,13 @@ protected:
     // Whether the window was maximised, filling the screen, when it came up.
     bool CameUpMaximised = false;
 
+    // Screen pixels per program pixel, each way.
+    const int32_t Scale;
+
 private:
     // Expected as the screen shows it, each of its pixels Scale x Scale.
     forms::TBitmap OnScreen(const TPicture& Expected) const;
 
-    int32_t Scale;
     int FailedPictures = 0;
 };
 
