@@ -15,14 +15,11 @@ TBlockedClose::TBlockedClose(const QWidget& AMainWindow) : MainWindow(AMainWindo
 }
 
 bool TBlockedClose::nativeEventFilter(const QByteArray& EventType, void* Message, qintptr*) {
-    if (EventType != "xcb_generic_event_t" || Protocols == XCB_ATOM_NONE)
-        return false;
-    const auto* Event = static_cast<const xcb_generic_event_t*>(Message);
-    if ((Event->response_type & 0x7F) != XCB_CLIENT_MESSAGE)
-        return false;
-    const auto* Client = static_cast<const xcb_client_message_event_t*>(Message);
-    if (Client->type != Protocols || Client->data.data32[0] != DeleteWindow ||
-        Client->window != MainWindow.winId() || !QApplication::activeModalWidget())
+    const auto* Client =
+        X11EventOf<xcb_client_message_event_t>(EventType, Message, XCB_CLIENT_MESSAGE);
+    if (!Client || Protocols == XCB_ATOM_NONE || Client->type != Protocols ||
+        Client->data.data32[0] != DeleteWindow || Client->window != MainWindow.winId() ||
+        !QApplication::activeModalWidget())
         return false;
     QCoreApplication::exit(0);
     return true;

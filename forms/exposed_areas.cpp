@@ -33,13 +33,8 @@ TExposedAreas::~TExposedAreas() {
 }
 
 bool TExposedAreas::nativeEventFilter(const QByteArray& EventType, void* Message, qintptr*) {
-    if (EventType != "xcb_generic_event_t")
-        return false;
-    const auto* Event = static_cast<const xcb_generic_event_t*>(Message);
-    if ((Event->response_type & 0x7F) != XCB_EXPOSE)
-        return false;
-    const auto* Expose = static_cast<const xcb_expose_event_t*>(Message);
-    if (Expose->window == Window.internalWinId())
+    const auto* Expose = X11EventOf<xcb_expose_event_t>(EventType, Message, XCB_EXPOSE);
+    if (Expose && Expose->window == Window.internalWinId())
         Window.Exposed(InWindowPixels(*Expose, Window.devicePixelRatioF()));
     return false; // the toolkit still paints the area, now without the figures
 }

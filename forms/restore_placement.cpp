@@ -71,13 +71,10 @@ void TRestorePlacement::Check() {
 }
 
 bool TRestorePlacement::nativeEventFilter(const QByteArray& EventType, void* Message, qintptr*) {
-    if (EventType != "xcb_generic_event_t")
-        return false;
-    const auto* Event = static_cast<const xcb_generic_event_t*>(Message);
-    if ((Event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
-        return false;
-    const auto* Property = static_cast<const xcb_property_notify_event_t*>(Message);
-    if (Property->window == Window.internalWinId() && Property->atom == FrameExtentsAtom)
+    const auto* Property =
+        X11EventOf<xcb_property_notify_event_t>(EventType, Message, XCB_PROPERTY_NOTIFY);
+    if (Property && Property->window == Window.internalWinId() &&
+        Property->atom == FrameExtentsAtom)
         Check();
     return false;
 }
