@@ -109,8 +109,12 @@ forms::TRect TDesktop::ClientArea(Window Client) const {
     return {RootX, RootY, RootX + Attributes.width, RootY + Attributes.height};
 }
 
+std::vector<unsigned long> TDesktop::FrameExtents(Window Client) const {
+    return Property(Client, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+}
+
 forms::TRect TDesktop::Frame(Window Client) const {
-    const auto Extents = Property(Client, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+    const auto Extents = FrameExtents(Client);
     if (Extents.size() != 4)
         return {};
     const auto Extent = [&](size_t Index) { return static_cast<int32_t>(Extents[Index]); };
@@ -131,17 +135,21 @@ void TDesktop::SendMessage(Window Target, Window About, const char* Type, long E
     XSync(Connection.Get(), False);
 }
 
-bool TDesktop::SyncWithWindowManager(std::chrono::milliseconds Limit) const {
+std::vector<unsigned long> TDesktop::NormalFrameExtents(std::chrono::milliseconds Limit) const {
     // A window of our own, never mapped, whose frame the window manager is asked to tell.
     const Window Probe =
         XCreateSimpleWindow(Connection.Get(), Connection.Root(), 0, 0, 1, 1, 0, 0, 0);
     SendMessage(Connection.Root(), Probe, "_NET_REQUEST_FRAME_EXTENTS",
                 SubstructureRedirectMask | SubstructureNotifyMask, {});
-    const bool Answered = WaitUntil(
-        [&] { return Property(Probe, "_NET_FRAME_EXTENTS", XA_CARDINAL).size() == 4; }, Limit);
+    std::vector<unsigned long> Extents;
+    WaitUntil([&] { return (Extents = FrameExtents(Probe)).size() == 4; }, Limit);
     XDestroyWindow(Connection.Get(), Probe);
     XSync(Connection.Get(), False);
-    return Answered;
+    return Extents;
+}
+
+bool TDesktop::SyncWithWindowManager(std::chrono::milliseconds Limit) const {
+    return !NormalFrameExtents(Limit).empty();
 }
 
 void TDesktop::RequestRestore(Window Client) const {

@@ -37,6 +37,12 @@ public:
     forms::TRect ClientArea(Window Client) const;
     // The client area grown by the frame the window manager puts around it (_NET_FRAME_EXTENTS).
     forms::TRect Frame(Window Client) const;
+    // _NET_FRAME_EXTENTS: left, right, top, bottom; empty if the window has none.
+    std::vector<unsigned long> FrameExtents(Window Client) const;
+    // The frame the window manager would put around a new normal window, as it answers a request
+    // to tell it; empty if it does not answer within Limit.
+    std::vector<unsigned long>
+    NormalFrameExtents(std::chrono::milliseconds Limit = WaitLimit) const;
 
     // Waits until the window manager has handled everything sent to it before, input included:
     // the answer to a request of ours that it takes in turn. Whether it answered within Limit.

@@ -20,12 +20,17 @@ TEST_F(WindowState, RestoringGivesTheDesignedBoundsAndErasesTheShapes) {
     ExpectShown(Blank().Dot(A).Dot(B).Line(forms::clGreen, A, B), "after B");
 
     Desktop.RequestRestore(MainWindow);
-    // Outer bounds, frame included.
+    // Outer bounds, frame included, once the frame is a normal window's: on the way there the
+    // window manager names the frame in steps of their own, and for a moment the bounds can
+    // hold with the maximised window's frame.
     const forms::TRect Designed{295, 218, 295 + 696, 218 + 480};
+    const auto NormalFrame = Desktop.NormalFrameExtents();
+    ASSERT_FALSE(NormalFrame.empty()) << "the window manager tells no frame";
     forms::TRect Frame;
     EXPECT_TRUE(WaitUntil([&] {
         Frame = Desktop.Frame(MainWindow);
-        return Frame == Designed && !Desktop.Maximised(MainWindow);
+        return Frame == Designed && !Desktop.Maximised(MainWindow) &&
+               Desktop.FrameExtents(MainWindow) == NormalFrame;
     })) << "the restored window stands at "
         << Describe(Frame) << " instead of " << Describe(Designed);
 
