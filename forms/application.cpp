@@ -4,6 +4,7 @@
 #include "blocked_close.h"
 #include "end_request.h"
 #include "lost_display.h"
+#include "standard_descriptors.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -36,6 +37,9 @@ void HoldStartupMessage(QtMsgType Type, const QMessageLogContext&, const QString
 } // namespace
 
 TApplication::TApplication(int& Argc, char** Argv) {
+    // Before anything slow or anything that opens a file.
+    EndAtOnceOnRequest();
+    OpenStandardDescriptors();
     ProgramName = TitleFromExecutable(Argc > 0 ? Argv[0] : "");
     // None of our controls takes text, so no input method is loaded and set up; keys still reach
     // the buttons of the error box.

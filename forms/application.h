@@ -21,7 +21,8 @@ class TApplication : public TObject {
 public:
     // Starts the toolkit, which gets no command-line arguments: the program reads none. Without
     // a window system to talk to, it says so in one line on stderr and ends the process with
-    // exit code 1. A request to end the process (SIGTERM, SIGINT) ends the message loop.
+    // exit code 1. From the first moment on, a request to end the process (SIGTERM, SIGINT) ends
+    // it with exit code 0: at once while it starts, through the message loop once that runs.
     TApplication(int& Argc, char** Argv);
     ~TApplication() override;
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <csignal>
+#include <cstdlib>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <utility>
@@ -19,7 +20,24 @@ void Request(int) {
     [[maybe_unused]] const ssize_t Written = ::write(Pipe[0], &Byte, 1);
 }
 
+void EndAtOnce(int) {
+    std::_Exit(0);
+}
+
+void OnRequest(void (*Handler)(int)) {
+    struct sigaction Action = {};
+    Action.sa_handler = Handler;
+    sigemptyset(&Action.sa_mask);
+    Action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &Action, nullptr);
+    sigaction(SIGINT, &Action, nullptr);
+}
+
 } // namespace
+
+void EndAtOnceOnRequest() {
+    OnRequest(EndAtOnce);
+}
 
 TEndRequest::TEndRequest() : Notifier(nullptr) {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, Pipe) != 0)
@@ -31,12 +49,7 @@ TEndRequest::TEndRequest() : Notifier(nullptr) {
         // Ends every event loop, an error box's too; asking windows to close would stop at it.
         QCoreApplication::exit(0);
     });
-    struct sigaction Action = {};
-    Action.sa_handler = Request;
-    sigemptyset(&Action.sa_mask);
-    Action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &Action, nullptr);
-    sigaction(SIGINT, &Action, nullptr);
+    OnRequest(Request);
 }
 
 TEndRequest::~TEndRequest() {

@@ -6,8 +6,13 @@ class QSocketNotifier;
 
 namespace forms {
 
-// Turns the session's request to end the process (SIGTERM, SIGINT) into the end of the message
-// loop, error box or not: the process exits normally, with exit code 0.
+// Until a TEndRequest takes over, the session's request to end the process (SIGTERM, SIGINT) ends
+// it at once, with exit code 0: nothing is shown yet that needs closing, and the start may be
+// waiting for a window system that never answers.
+void EndAtOnceOnRequest();
+
+// Turns the session's request to end the process into the end of the message loop, error box or
+// not: the process exits normally, with exit code 0.
 class TEndRequest : public QObject {
 public:
     TEndRequest();

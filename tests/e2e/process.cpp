@@ -39,7 +39,16 @@ std::vector<std::string> ChildEnvironment(const std::string& DisplayName,
         if (Entry.starts_with("ASAN_OPTIONS="))
             Entry += ":fast_unwind_on_malloc=0";
     Environment.push_back("DISPLAY=" + DisplayName);
-    Environment.insert(Environment.end(), Extra.begin(), Extra.end());
+    for (const std::string& Entry : Extra) {
+        if (Entry.find('=') != std::string::npos) {
+            Environment.push_back(Entry);
+            continue;
+        }
+        std::erase_if(Environment, [&](const std::string& Kept) {
+            return Kept.starts_with(Entry) && Kept.size() > Entry.size() &&
+                   Kept[Entry.size()] == '=';
+        });
+    }
     return Environment;
 }
 
@@ -54,7 +63,7 @@ std::vector<char*> Pointers(std::vector<std::string>& Strings) {
 } // namespace
 
 TProcess::TProcess(const std::vector<std::string>& Arguments, const std::string& DisplayName,
-                   const std::vector<std::string>& Extra)
+                   const std::vector<std::string>& Extra, const std::vector<int>& Closed)
     : StdoutFile(std::tmpfile()), StderrFile(std::tmpfile()) {
     if (!StdoutFile || !StderrFile)
         throw std::runtime_error("cannot create files for the output of " + Arguments[0]);
@@ -70,6 +79,8 @@ TProcess::TProcess(const std::vector<std::string>& Arguments, const std::string&
     posix_spawn_file_actions_addopen(&Actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&Actions, fileno(StdoutFile.get()), STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&Actions, fileno(StderrFile.get()), STDERR_FILENO);
+    for (const int Descriptor : Closed)
+        posix_spawn_file_actions_addclose(&Actions, Descriptor);
     const int Error = posix_spawnp(&Pid, Argv[0], &Actions, nullptr, Argv.data(), Envp.data());
     posix_spawn_file_actions_destroy(&Actions);
     if (Error != 0)

@@ -16,9 +16,10 @@ class TProcess {
 public:
     // Arguments[0] is the program, a path or a name looked up in PATH. The child gets this
     // process's environment with DISPLAY set to DisplayName and no hint of another platform, then
-    // the NAME=VALUE entries of Extra.
+    // the NAME=VALUE entries of Extra; an entry NAME alone takes NAME out. It starts without the
+    // standard descriptors (0, 1, 2) listed in Closed; what it would write there is lost.
     TProcess(const std::vector<std::string>& Arguments, const std::string& DisplayName,
-             const std::vector<std::string>& Extra = {});
+             const std::vector<std::string>& Extra = {}, const std::vector<int>& Closed = {});
     ~TProcess();
     TProcess(const TProcess&) = delete;
     TProcess& operator=(const TProcess&) = delete;

@@ -60,6 +60,8 @@ protected:
     void ExpectEndsWithCodeZero(std::chrono::milliseconds Limit, const std::string& What);
 
     std::vector<std::string> Environment;
+    // The standard descriptors the program starts without; a derived fixture may set them.
+    std::vector<int> ClosedDescriptors;
     TXConnection Connection;
     TScreen Screen{Connection};
     TInput Input{Connection};
