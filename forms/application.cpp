@@ -4,6 +4,7 @@
 #include "blocked_close.h"
 #include "end_request.h"
 #include "lost_display.h"
+#include "lost_window.h"
 #include "standard_descriptors.h"
 
 #include <QApplication>
@@ -75,8 +76,11 @@ int TApplication::Run() {
     TForm& MainForm = *Forms.front();
     MainForm.Show();
     TBlockedClose BlockedClose(MainForm.Window());
+    TLostWindow LostWindow(MainForm.Window());
     Toolkit->installNativeEventFilter(&BlockedClose);
+    Toolkit->installNativeEventFilter(&LostWindow);
     const int ExitCode = Toolkit->exec();
+    Toolkit->removeNativeEventFilter(&LostWindow);
     Toolkit->removeNativeEventFilter(&BlockedClose);
     return ExitCode;
 }
