@@ -20,13 +20,15 @@ struct TMapping {
 
 // An image whose pixels start transparent and whose memory the system supplies page by page, as
 // figures are first drawn on it: a fresh anonymous mapping reads as zero and costs nothing until
-// it is written. Null if there is no memory for it.
+// it is written. Null if it has no pixels or there is no memory for it; the toolkit makes no image,
+// and so never hands the mapping back, for a size without pixels.
 QImage FigureImage(const QSize& Size) {
+    if (Size.isEmpty())
+        return {};
     const auto Length =
         size_t{4} * static_cast<size_t>(Size.width()) * static_cast<size_t>(Size.height());
     void* const Address =
-        Length ? mmap(nullptr, Length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
-               : MAP_FAILED;
+        mmap(nullptr, Length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (Address == MAP_FAILED)
         return {};
     return QImage(
@@ -91,8 +93,23 @@ uint32_t* TFormWindow::Scanline(int32_t Y) {
     return reinterpret_cast<uint32_t*>(Image.scanLine(Y));
 }
 
+// Below a scale of one the toolkit's painter draws the window's pixels one to one on the screen's
+// (it never scales down), so everything would land too far right and down, outside the area shown.
+// Scaled here; the figures' image is filtered as it shrinks, so that a thin line blends into the
+// screen's pixels around it instead of falling between them.
+void TFormWindow::initPainter(QPainter* Painter) const {
+    QWidget::initPainter(Painter);
+    if (const qreal Ratio = devicePixelRatioF(); Ratio < 1) {
+        Painter->scale(Ratio, Ratio);
+        Painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    }
+}
+
 void TFormWindow::Changed(const TRect& Area) {
-    const QRect Rect(Area.Left, Area.Top, Area.Right - Area.Left, Area.Bottom - Area.Top);
+    QRect Rect(Area.Left, Area.Top, Area.Right - Area.Left, Area.Bottom - Area.Top);
+    // A line may cover no screen pixel's centre when shrunk: the pixels around it show it.
+    if (devicePixelRatioF() < 1)
+        Rect.adjust(-1, -1, 1, 1);
     Figures += Rect;
     Drawn += Rect;
     repaint(Rect);

@@ -36,6 +36,7 @@ public:
     void Changed(const TRect& Area) override;
 
 protected:
+    void initPainter(QPainter* Painter) const override;
     void paintEvent(QPaintEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void moveEvent(QMoveEvent* Event) override;

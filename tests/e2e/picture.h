@@ -39,6 +39,14 @@ private:
 std::string Difference(const forms::TBitmap& Actual, const forms::TBitmap& Expected,
                        const forms::TRect& Ignored = {});
 
+// Where Actual does not resemble Expected, for figures drawn in pixels smaller than the screen's,
+// whose colours the screen blends with the background: empty if it does. Expected is drawn at the
+// screen's scale on Background. Each of its figure pixels must have a pixel of its colour's kind
+// (dark, green or red above the other channels) close by in Actual, and each pixel of Actual off
+// the background must lie close to a figure pixel of Expected.
+std::string RoughDifference(const forms::TBitmap& Actual, const forms::TBitmap& Expected,
+                            forms::TColor Background);
+
 // The pixels of Actual that are not of Colour: empty if none, else how many and the first.
 std::string NotOfColour(const forms::TBitmap& Actual, forms::TColor Colour);
 
