@@ -5,6 +5,7 @@
 #include "end_request.h"
 #include "lost_display.h"
 #include "lost_window.h"
+#include "scale_factor.h"
 #include "standard_descriptors.h"
 
 #include <QApplication>
@@ -23,6 +24,12 @@ namespace {
 QStringList StartupMessages;
 std::string ProgramName;
 
+// A start that cannot go on: one line on standard error, exit code 1.
+[[noreturn]] void EndStart(const std::string& Reason) {
+    std::fprintf(stderr, "%s: %s\n", ProgramName.c_str(), Reason.c_str());
+    std::_Exit(1);
+}
+
 void HoldStartupMessage(QtMsgType Type, const QMessageLogContext&, const QString& Message) {
     if (Type != QtFatalMsg) {
         StartupMessages += Message;
@@ -30,9 +37,7 @@ void HoldStartupMessage(QtMsgType Type, const QMessageLogContext&, const QString
     }
     const QString Reason =
         StartupMessages.isEmpty() ? Message.section('\n', 0, 0) : StartupMessages.first();
-    std::fprintf(stderr, "%s: cannot open the window system: %s\n", ProgramName.c_str(),
-                 qUtf8Printable(Reason));
-    std::_Exit(1);
+    EndStart("cannot open the window system: " + Reason.toStdString());
 }
 
 } // namespace
@@ -51,6 +56,8 @@ TApplication::TApplication(int& Argc, char** Argv) {
     const QtMessageHandler Previous = qInstallMessageHandler(HoldStartupMessage);
     ToolkitArgc = Argc > 0 ? 1 : 0;
     Toolkit = std::make_unique<QApplication>(ToolkitArgc, Argv);
+    if (const auto Problem = ScaleFactorProblem())
+        EndStart(*Problem);
     qInstallMessageHandler(Previous);
     for (const QString& Message : std::exchange(StartupMessages, {}))
         qWarning().noquote() << Message;

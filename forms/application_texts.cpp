@@ -1,5 +1,8 @@
 #include "application_texts.h"
 
+#include <cstdint>
+#include <cstdio>
+
 namespace forms {
 
 std::string TitleFromExecutable(std::string_view Path) {
@@ -18,6 +21,54 @@ std::string ErrorBoxText(std::string_view Message) {
     if (!Text.empty() && static_cast<unsigned char>(Text.back()) > '.')
         Text += '.';
     return Text;
+}
+
+namespace {
+
+// The length of the valid UTF-8 sequence at the start of Text that encodes no control character,
+// or 0 if there is none there.
+size_t PrintableSequence(std::string_view Text) {
+    const auto Byte = [&](size_t Index) { return static_cast<uint8_t>(Text[Index]); };
+    const uint8_t Lead = Byte(0);
+    if (Lead < 0x80)
+        return Lead >= 0x20 && Lead != 0x7F && Lead != '\\' ? 1 : 0;
+    const size_t Length = Lead >= 0xC2 && Lead <= 0xDF   ? 2
+                          : Lead >= 0xE0 && Lead <= 0xEF ? 3
+                          : Lead >= 0xF0 && Lead <= 0xF4 ? 4
+                                                         : 0;
+    if (Length == 0 || Text.size() < Length)
+        return 0;
+    uint32_t Code = Lead & (0x7F >> Length);
+    for (size_t Index = 1; Index < Length; ++Index) {
+        if ((Byte(Index) & 0xC0) != 0x80)
+            return 0;
+        Code = Code << 6 | (Byte(Index) & 0x3F);
+    }
+    // Overlong forms, surrogates, beyond the last code point, and the C1 controls.
+    constexpr uint32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (Code < Smallest[Length] || (Code >= 0xD800 && Code <= 0xDFFF) || Code > 0x10FFFF ||
+        Code <= 0x9F)
+        return 0;
+    return Length;
+}
+
+} // namespace
+
+std::string Printable(std::string_view Text) {
+    std::string Result;
+    while (!Text.empty()) {
+        size_t Length = PrintableSequence(Text);
+        if (Length > 0) {
+            Result += Text.substr(0, Length);
+        } else {
+            char Escape[5];
+            std::snprintf(Escape, sizeof Escape, "\\x%02X", static_cast<uint8_t>(Text[0]));
+            Result += Escape;
+            Length = 1;
+        }
+        Text.remove_prefix(Length);
+    }
+    return Result;
 }
 
 } // namespace forms

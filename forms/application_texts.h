@@ -13,4 +13,9 @@ std::string TitleFromExecutable(std::string_view Path);
 // after '.'.
 std::string ErrorBoxText(std::string_view Message);
 
+// Text from outside the program as it may be written to a terminal: UTF-8 as it is, but every
+// control character, every byte that is not part of a valid UTF-8 sequence and the backslash
+// itself written as \xHH, so that nothing is taken for a terminal's escape sequence.
+std::string Printable(std::string_view Text);
+
 } // namespace forms

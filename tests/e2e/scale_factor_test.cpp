@@ -2,6 +2,8 @@
 #include "triangle_test.h"
 #include "wait.h"
 
+#include <sys/wait.h>
+
 using namespace e2e;
 using forms::TPoint;
 
@@ -49,4 +51,31 @@ TEST_P(FractionalScaleFactor, DrawsTheConstructionWherePressed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, FractionalScaleFactor, testing::ValuesIn(FractionalCases),
+                         CaseName<TScaleCase>);
+
+namespace {
+
+// Numbers the toolkit takes as scale factors that leave the program no pixels to work in.
+const TScaleCase UnusableCases[] = {
+    {"Zero", "0"},       {"Negative", "-1"}, {"NotANumber", "nan"},
+    {"Infinite", "inf"}, {"Huge", "1e300"},  {"Tiny", "1e-6"},
+};
+
+class UnusableScaleFactor : public testing::TestWithParam<TScaleCase> {};
+
+} // namespace
+
+TEST_P(UnusableScaleFactor, EndsTheStartWithOneLineAndExitCodeOne) {
+    const std::string Setting = std::string("QT_SCALE_FACTOR=") + GetParam().Factor;
+    TProcess Program({ProgramPath()}, DisplayName(), {Setting});
+    const auto Ended = Program.WaitForExit(WaitLimit);
+    ASSERT_TRUE(Ended) << "the program still runs";
+    EXPECT_TRUE(WIFEXITED(*Ended) && WEXITSTATUS(*Ended) == 1) << DescribeStatus(*Ended);
+    const std::string Errors = Program.Stderr();
+    EXPECT_EQ(Errors.find('\n'), Errors.size() - 1) << "standard error is not one line:\n"
+                                                    << Errors;
+    EXPECT_NE(Errors.find(Setting), std::string::npos) << Errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnusableScaleFactor, testing::ValuesIn(UnusableCases),
                          CaseName<TScaleCase>);
