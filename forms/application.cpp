@@ -6,6 +6,7 @@
 #include "lost_display.h"
 #include "lost_window.h"
 #include "scale_factor.h"
+#include "sent_configure.h"
 #include "standard_descriptors.h"
 
 #include <QApplication>
@@ -82,14 +83,14 @@ void TApplication::AddForm(std::unique_ptr<TForm> Form) {
 int TApplication::Run() {
     TForm& MainForm = *Forms.front();
     MainForm.Show();
+    // Each filter takes itself off the application as it goes.
     TBlockedClose BlockedClose(MainForm.Window());
     TLostWindow LostWindow(MainForm.Window());
+    TSentConfigure SentConfigure;
     Toolkit->installNativeEventFilter(&BlockedClose);
     Toolkit->installNativeEventFilter(&LostWindow);
-    const int ExitCode = Toolkit->exec();
-    Toolkit->removeNativeEventFilter(&LostWindow);
-    Toolkit->removeNativeEventFilter(&BlockedClose);
-    return ExitCode;
+    Toolkit->installNativeEventFilter(&SentConfigure);
+    return Toolkit->exec();
 }
 
 void TApplication::ShowException(const std::exception& Error) {

@@ -148,8 +148,9 @@ void TFormWindow::moveEvent(QMoveEvent*) {
 
 void TFormWindow::resizeEvent(QResizeEvent*) {
     Placement.Check();
-    // The toolkit repaints the whole window after a resize, which erases it anyway.
-    Image = FigureImage(size());
+    // The toolkit repaints the whole window after a resize, which erases it anyway. Figures are
+    // drawn only as far as the screens reach, whatever size the window is given.
+    Image = FigureImage(size().boundedTo(screen()->virtualSize()));
     Figures = {};
     Drawn = {};
 }

@@ -1,6 +1,8 @@
 #include "triangle_test.h"
 #include "wait.h"
 
+#include <csignal>
+
 using namespace e2e;
 using forms::TPoint;
 
@@ -68,3 +70,44 @@ TEST_P(ForeignEndOfTheErrorBox, CountsAsDismissed) {
 
 INSTANTIATE_TEST_SUITE_P(, ForeignEndOfTheErrorBox, testing::ValuesIn(BoxCases),
                          CaseName<TBoxCase>);
+
+namespace {
+
+struct TSizeCase {
+    const char* Name;
+    unsigned Width, Height;
+};
+
+const TSizeCase SizeCases[] = {{"Huge", 20000, 20000}, {"Largest", 65535, 65535}};
+
+// Another X client tells the main window that it has become far larger than any screen.
+class ForeignConfigureNotify : public TTriangleTest,
+                               public testing::WithParamInterface<TSizeCase> {};
+
+} // namespace
+
+TEST_P(ForeignConfigureNotify, LeavesTheWindowAsItIs) {
+    const long PeakBefore = Program->PeakResidentKiB();
+    XEvent Claim{};
+    Claim.xconfigure.type = ConfigureNotify;
+    Claim.xconfigure.event = MainWindow;
+    Claim.xconfigure.window = MainWindow;
+    Claim.xconfigure.x = Client.Left;
+    Claim.xconfigure.y = Client.Top;
+    Claim.xconfigure.width = static_cast<int>(GetParam().Width);
+    Claim.xconfigure.height = static_cast<int>(GetParam().Height);
+    XSendEvent(Connection.Get(), MainWindow, False, StructureNotifyMask, &Claim);
+    XSync(Connection.Get(), False);
+
+    // The press comes after the claim, so its dot shows that the claim has been dealt with.
+    Press({300, 200});
+    ExpectShown(Blank().Dot({300, 200}), "after a press");
+    // A window of the claimed size would take gigabytes; one screen's worth is 5 MiB.
+    constexpr long BoundKiB = 64 * 1024;
+    EXPECT_LT(Program->PeakResidentKiB() - PeakBefore, BoundKiB);
+    Program->Signal(SIGTERM);
+    ExpectEndsWithCodeZero(WaitLimit, "SIGTERM");
+}
+
+INSTANTIATE_TEST_SUITE_P(, ForeignConfigureNotify, testing::ValuesIn(SizeCases),
+                         CaseName<TSizeCase>);

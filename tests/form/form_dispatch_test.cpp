@@ -1,8 +1,10 @@
 #include "forms/application.h"
 #include "forms/form.h"
+#include "forms/form_window.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -146,6 +148,22 @@ TEST_F(FormDispatch, AnErrorIsReportedInAModalBoxThatSwallowsPresses) {
     QTest::mousePress(Handle(), Qt::LeftButton, Qt::NoModifier, QPoint(70, 71));
     ASSERT_EQ(Form.Presses.size(), 2u);
     EXPECT_EQ(Form.Presses[1].X, 70);
+}
+
+// Another client, or a window manager that allows it, may make the window far larger than any
+// screen; what can never be seen is never drawn, and so never takes memory.
+TEST_F(FormDispatch, TheCanvasReachesNoFurtherThanTheScreens) {
+    auto& Window = static_cast<TFormWindow&>(Form.Window());
+    const QSize Screens = Window.screen()->virtualSize();
+    Window.resize(Screens * 3);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Window.size(), Screens * 3);
+    EXPECT_EQ(QSize(Window.Width(), Window.Height()), Screens);
+    // Clipped where the screens end, and drawn up to there.
+    const int32_t Last = std::min(Screens.width(), Screens.height()) - 1;
+    Form.Canvas().MoveTo(0, 0);
+    Form.Canvas().LineTo(3 * Last, 3 * Last);
+    EXPECT_EQ(Window.Scanline(Last)[Last], 0xFF000000u);
 }
 
 TEST(FormDescription, NamingAHandlerTheFormDoesNotHaveIsAnError) {
