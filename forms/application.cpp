@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "application_texts.h"
+#include "application_title.h"
 #include "blocked_close.h"
 #include "end_request.h"
 #include "lost_display.h"
@@ -14,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 namespace forms {
 
@@ -27,8 +29,14 @@ std::string ProgramName;
 
 // A start that cannot go on: one line on standard error, exit code 1.
 [[noreturn]] void EndStart(const std::string& Reason) {
-    std::fprintf(stderr, "%s: %s\n", ProgramName.c_str(), Reason.c_str());
+    std::fprintf(stderr, "%s\n", Printable(ProgramName + ": " + Reason).c_str());
     std::_Exit(1);
+}
+
+// The executable file itself, as the system knows it, whatever name the program was started under.
+std::filesystem::path ExecutablePath() {
+    std::error_code Unknown;
+    return std::filesystem::read_symlink("/proc/self/exe", Unknown);
 }
 
 void HoldStartupMessage(QtMsgType Type, const QMessageLogContext&, const QString& Message) {
@@ -47,7 +55,12 @@ TApplication::TApplication(int& Argc, char** Argv) {
     // Before anything slow or anything that opens a file.
     EndAtOnceOnRequest();
     OpenStandardDescriptors();
-    ProgramName = TitleFromExecutable(Argc > 0 ? Argv[0] : "");
+    const std::string StartedAs =
+        Argc > 0 && Argv[0][0] != '\0' ? std::string(Argv[0]) : ExecutablePath().string();
+    ApplicationTitle = TitleFromExecutable(StartedAs);
+    // A title may be empty; the start's one line still names the program.
+    ProgramName =
+        ApplicationTitle.empty() ? ExecutablePath().filename().string() : ApplicationTitle;
     // None of our controls takes text, so no input method is loaded and set up; keys still reach
     // the buttons of the error box.
     qputenv("QT_IM_MODULE", "none");
@@ -65,7 +78,6 @@ TApplication::TApplication(int& Argc, char** Argv) {
     LostDisplay = std::make_unique<TLostDisplay>(ProgramName);
 
     EndRequest = std::make_unique<TEndRequest>();
-    ApplicationTitle = TitleFromExecutable(QCoreApplication::applicationFilePath().toStdString());
     Application = this;
 }
 

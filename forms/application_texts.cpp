@@ -5,15 +5,10 @@
 
 namespace forms {
 
-std::string TitleFromExecutable(std::string_view Path) {
+std::string_view ExecutableStem(std::string_view Path) {
     const size_t Slash = Path.find_last_of('/');
-    std::string_view Name = Slash == std::string_view::npos ? Path : Path.substr(Slash + 1);
-    Name = Name.substr(0, Name.find('.'));
-    std::string Title(Name);
-    for (size_t Index = 1; Index < Title.size(); ++Index)
-        if (Title[Index] >= 'A' && Title[Index] <= 'Z')
-            Title[Index] = static_cast<char>(Title[Index] - 'A' + 'a');
-    return Title;
+    const std::string_view Name = Slash == std::string_view::npos ? Path : Path.substr(Slash + 1);
+    return Name.substr(0, Name.find('.'));
 }
 
 std::string ErrorBoxText(std::string_view Message) {

@@ -5,9 +5,9 @@
 
 namespace forms {
 
-// The application's title from its executable's path: the file name cut at its first dot, every
-// character after the first in lower case.
-std::string TitleFromExecutable(std::string_view Path);
+// The file name of an executable's path, cut at its first dot: what the application's title is
+// made from.
+std::string_view ExecutableStem(std::string_view Path);
 
 // An error's text as the error box shows it: a full stop is added when the last character sorts
 // after '.'.

@@ -4,18 +4,22 @@
 
 using namespace forms;
 
-TEST(ApplicationTexts, TitleIsTheExecutablesNameCutAtItsFirstDot) {
+TEST(ApplicationTexts, TheTitleIsMadeFromTheExecutablesNameCutAtItsFirstDot) {
     const struct {
         const char* Path;
-        const char* Title;
+        const char* Stem;
     } Cases[] = {
-        {"/usr/bin/triangle", "triangle"}, {"triangle", "triangle"},
-        {"/opt/Project1.exe", "Project1"}, {"./TRIANGLE.tar.gz", "Triangle"},
-        {"/home/me/.hidden", ""},          {"/a.b/Geo-Tool_2", "Geo-tool_2"},
-        {"/usr/bin/ÆTHER.bin", "Æther"},
+        {"/usr/bin/triangle", "triangle"},
+        {"triangle", "triangle"},
+        {"/opt/Project1.exe", "Project1"},
+        {"./TRIANGLE.tar.gz", "TRIANGLE"},
+        {"/home/me/.hidden", ""},
+        {"/a.b/Geo-Tool_2", "Geo-Tool_2"},
+        {"/usr/bin/", ""},
+        {"", ""},
     };
     for (const auto& Case : Cases)
-        EXPECT_EQ(TitleFromExecutable(Case.Path), Case.Title) << Case.Path;
+        EXPECT_EQ(ExecutableStem(Case.Path), Case.Stem) << Case.Path;
 }
 
 TEST(ApplicationTexts, ErrorTextGainsAFullStopAfterAWordOrAQuote) {
