@@ -9,12 +9,11 @@
 #include "scale_factor.h"
 #include "sent_configure.h"
 #include "standard_descriptors.h"
+#include "startup_output.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <csignal>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
 namespace forms {
@@ -23,30 +22,10 @@ TApplication* Application = nullptr;
 
 namespace {
 
-// What the toolkit says while it starts: held back, so that a failed start prints one line only.
-QStringList StartupMessages;
-std::string ProgramName;
-
-// A start that cannot go on: one line on standard error, exit code 1.
-[[noreturn]] void EndStart(const std::string& Reason) {
-    std::fprintf(stderr, "%s\n", Printable(ProgramName + ": " + Reason).c_str());
-    std::_Exit(1);
-}
-
 // The executable file itself, as the system knows it, whatever name the program was started under.
 std::filesystem::path ExecutablePath() {
     std::error_code Unknown;
     return std::filesystem::read_symlink("/proc/self/exe", Unknown);
-}
-
-void HoldStartupMessage(QtMsgType Type, const QMessageLogContext&, const QString& Message) {
-    if (Type != QtFatalMsg) {
-        StartupMessages += Message;
-        return;
-    }
-    const QString Reason =
-        StartupMessages.isEmpty() ? Message.section('\n', 0, 0) : StartupMessages.first();
-    EndStart("cannot open the window system: " + Reason.toStdString());
 }
 
 } // namespace
@@ -58,8 +37,9 @@ TApplication::TApplication(int& Argc, char** Argv) {
     const std::string StartedAs =
         Argc > 0 && Argv[0][0] != '\0' ? std::string(Argv[0]) : ExecutablePath().string();
     ApplicationTitle = TitleFromExecutable(StartedAs);
-    // A title may be empty; the start's one line still names the program.
-    ProgramName =
+    // A title may be empty; the program's one line on a failed start or a lost display still
+    // names it.
+    const std::string ProgramName =
         ApplicationTitle.empty() ? ExecutablePath().filename().string() : ApplicationTitle;
     // None of our controls takes text, so no input method is loaded and set up; keys still reach
     // the buttons of the error box.
@@ -67,14 +47,14 @@ TApplication::TApplication(int& Argc, char** Argv) {
     // A write to a window system that has gone must fail and be reported, not end the program
     // silently by SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);
-    const QtMessageHandler Previous = qInstallMessageHandler(HoldStartupMessage);
-    ToolkitArgc = Argc > 0 ? 1 : 0;
-    Toolkit = std::make_unique<QApplication>(ToolkitArgc, Argv);
-    if (const auto Problem = ScaleFactorProblem())
-        EndStart(*Problem);
-    qInstallMessageHandler(Previous);
-    for (const QString& Message : std::exchange(StartupMessages, {}))
-        qWarning().noquote() << Message;
+    {
+        const TStartupOutput Output(ProgramName);
+        ToolkitArgc = Argc > 0 ? 1 : 0;
+        Toolkit = std::make_unique<QApplication>(ToolkitArgc, Argv);
+        Output.RequireScreen();
+        if (const auto Problem = ScaleFactorProblem())
+            TStartupOutput::Fail(*Problem);
+    }
     LostDisplay = std::make_unique<TLostDisplay>(ProgramName);
 
     EndRequest = std::make_unique<TEndRequest>();

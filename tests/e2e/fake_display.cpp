@@ -2,6 +2,7 @@
 
 #include "wait.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
 #include <poll.h>
@@ -10,6 +11,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 namespace e2e {
 
@@ -69,6 +71,31 @@ bool TFakeDisplay::WaitForClient() {
         return false;
     Client = accept4(Listening, nullptr, nullptr, SOCK_CLOEXEC);
     return Client >= 0;
+}
+
+void TFakeDisplay::Refuse(const std::string& Reason) {
+    // The setup request starts with its byte order: 'l' for least significant byte first.
+    uint8_t Request[12] = {};
+    if (recv(Client, Request, sizeof Request, MSG_WAITALL) != sizeof Request)
+        throw std::runtime_error("the program sent no setup request");
+    const bool LittleEndian = Request[0] == 'l';
+    std::vector<uint8_t> Reply;
+    const auto Card16 = [&](size_t Value) {
+        const uint8_t Low = static_cast<uint8_t>(Value), High = static_cast<uint8_t>(Value >> 8);
+        Reply.push_back(LittleEndian ? Low : High);
+        Reply.push_back(LittleEndian ? High : Low);
+    };
+    const size_t Padded = (Reason.size() + 3) / 4 * 4;
+    Reply.push_back(0); // failed
+    Reply.push_back(static_cast<uint8_t>(Reason.size()));
+    Card16(11); // protocol version 11.0
+    Card16(0);
+    Card16(Padded / 4);
+    Reply.insert(Reply.end(), Reason.begin(), Reason.end());
+    Reply.resize(Reply.size() + Padded - Reason.size(), 0);
+    if (send(Client, Reply.data(), Reply.size(), MSG_NOSIGNAL) !=
+        static_cast<ssize_t>(Reply.size()))
+        throw std::runtime_error("cannot answer the program's setup request");
 }
 
 } // namespace e2e

@@ -1,0 +1,129 @@
+#include "startup_output.h"
+
+#include "application_texts.h"
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <optional>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <vector>
+
+namespace forms {
+
+namespace {
+
+struct THeldMessage {
+    QtMsgType Type;
+    QByteArray Category;
+    QString Text;
+};
+
+// One start at a time: the message handler can reach nothing else.
+struct THeld {
+    std::string ProgramName;
+    QtMessageHandler Previous = nullptr;
+    std::vector<THeldMessage> Messages;
+    int StandardError = -1; // the real one, while descriptor 2 writes into Written
+    int Written = -1;
+} Held;
+
+// The toolkit's own words for why it failed: a critical message, or a warning of one of its
+// window-system plugins (qt.qpa.*). Its other warnings concern other things, and its fatal message
+// is often the general one that no plugin could be loaded.
+std::optional<QString> HeldCause() {
+    for (const QtMsgType Severity : {QtCriticalMsg, QtWarningMsg})
+        for (const THeldMessage& Message : Held.Messages)
+            if (Message.Type == Severity &&
+                (Severity == QtCriticalMsg || Message.Category.startsWith("qt.qpa.")))
+                return Message.Text;
+    return std::nullopt;
+}
+
+// Descriptor 2 back where it was; what was written to it meanwhile, line by line.
+std::vector<std::string> RestoreStandardError() {
+    if (Held.Written < 0)
+        return {};
+    std::fflush(stderr);
+    dup2(Held.StandardError, STDERR_FILENO);
+    close(std::exchange(Held.StandardError, -1));
+    std::string Text;
+    char Buffer[4096];
+    off_t Offset = 0;
+    for (ssize_t Count; (Count = pread(Held.Written, Buffer, sizeof Buffer, Offset)) > 0;
+         Offset += Count)
+        Text.append(Buffer, static_cast<size_t>(Count));
+    close(std::exchange(Held.Written, -1));
+    std::vector<std::string> Lines;
+    for (size_t Start = 0, End; Start < Text.size(); Start = End + 1) {
+        End = std::min(Text.find('\n', Start), Text.size());
+        if (End > Start)
+            Lines.push_back(Text.substr(Start, End - Start));
+    }
+    return Lines;
+}
+
+void Hold(QtMsgType Type, const QMessageLogContext& Context, const QString& Text) {
+    switch (Type) {
+    case QtDebugMsg: {
+        const std::string Line = qFormatLogMessage(Type, Context, Text).toStdString() + "\n";
+        [[maybe_unused]] const ssize_t Count = write(
+            Held.StandardError >= 0 ? Held.StandardError : STDERR_FILENO, Line.data(), Line.size());
+        return;
+    }
+    case QtFatalMsg:
+        TStartupOutput::Fail("cannot open the window system: " +
+                             HeldCause().value_or(Text.section('\n', 0, 0)).toStdString());
+    default:
+        Held.Messages.push_back({Type, Context.category, Text});
+    }
+}
+
+} // namespace
+
+TStartupOutput::TStartupOutput(const std::string& ProgramName) {
+    Held.ProgramName = ProgramName;
+    Held.Previous = qInstallMessageHandler(Hold);
+    // An anonymous file, not a pipe: it never fills up and stops a writer.
+    const int Written = memfd_create("startup output", MFD_CLOEXEC);
+    const int StandardError = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+    if (Written >= 0 && StandardError >= 0 && dup2(Written, STDERR_FILENO) == STDERR_FILENO) {
+        Held.Written = Written;
+        Held.StandardError = StandardError;
+        return;
+    }
+    for (const int Descriptor : {Written, StandardError})
+        if (Descriptor >= 0)
+            close(Descriptor);
+}
+
+TStartupOutput::~TStartupOutput() {
+    for (const std::string& Line : RestoreStandardError())
+        std::fprintf(stderr, "%s\n", Printable(Line).c_str());
+    qInstallMessageHandler(Held.Previous);
+    for (const THeldMessage& Message : std::exchange(Held.Messages, {})) {
+        const QMessageLogContext Context(nullptr, 0, nullptr, Message.Category.constData());
+        Held.Previous(Message.Type, Context, Message.Text);
+    }
+}
+
+void TStartupOutput::Fail(const std::string& Reason) {
+    std::string Line = Held.ProgramName + ": " + Reason;
+    for (const std::string& Written : RestoreStandardError())
+        Line += "; " + Written;
+    std::fprintf(stderr, "%s\n", Printable(Line).c_str());
+    std::_Exit(1);
+}
+
+void TStartupOutput::RequireScreen() const {
+    if (QGuiApplication::screens().isEmpty())
+        Fail("cannot open the window system: " +
+             HeldCause()
+                 .value_or("the platform " + QGuiApplication::platformName() + " has no screen")
+                 .toStdString());
+}
+
+} // namespace forms
