@@ -6,6 +6,7 @@
 #include "end_request.h"
 #include "lost_display.h"
 #include "lost_window.h"
+#include "room_to_run.h"
 #include "scale_factor.h"
 #include "sent_configure.h"
 #include "standard_descriptors.h"
@@ -49,15 +50,17 @@ TApplication::TApplication(int& Argc, char** Argv) {
     std::signal(SIGPIPE, SIG_IGN);
     {
         const TStartupOutput Output(ProgramName);
+        if (const auto Problem = DescriptorProblem())
+            TStartupOutput::Fail(*Problem);
         ToolkitArgc = Argc > 0 ? 1 : 0;
         Toolkit = std::make_unique<QApplication>(ToolkitArgc, Argv);
         Output.RequireScreen();
-        if (const auto Problem = ScaleFactorProblem())
-            TStartupOutput::Fail(*Problem);
+        for (const auto& Problem : {ScaleFactorProblem(), ThreadProblem()})
+            if (Problem)
+                TStartupOutput::Fail(*Problem);
     }
     LostDisplay = std::make_unique<TLostDisplay>(ProgramName);
 
-    EndRequest = std::make_unique<TEndRequest>();
     Application = this;
 }
 
@@ -82,6 +85,9 @@ int TApplication::Run() {
     Toolkit->installNativeEventFilter(&BlockedClose);
     Toolkit->installNativeEventFilter(&LostWindow);
     Toolkit->installNativeEventFilter(&SentConfigure);
+    // Only now, with the loop about to run, does a request to end go through it; a start that
+    // hangs still ends at once.
+    const TEndRequest EndRequest;
     return Toolkit->exec();
 }
 

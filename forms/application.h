@@ -12,7 +12,6 @@ class QApplication;
 
 namespace forms {
 
-class TEndRequest;
 class TLostDisplay;
 
 // The application: the toolkit's start-up, its forms, the message loop and the report of an
@@ -47,7 +46,6 @@ private:
     int ToolkitArgc = 0; // the toolkit keeps a reference to it
     std::unique_ptr<QApplication> Toolkit;
     std::unique_ptr<TLostDisplay> LostDisplay;
-    std::unique_ptr<TEndRequest> EndRequest;
     std::string ApplicationTitle;
     std::vector<std::unique_ptr<TForm>> Forms;
 };

@@ -53,8 +53,8 @@ TEndRequest::TEndRequest() : Notifier(nullptr) {
 }
 
 TEndRequest::~TEndRequest() {
-    std::signal(SIGTERM, SIG_DFL);
-    std::signal(SIGINT, SIG_DFL);
+    // The loop has ended; so does the process, at once if asked to.
+    OnRequest(EndAtOnce);
     delete Notifier;
     for (int& End : Pipe)
         if (End >= 0)

@@ -6,9 +6,9 @@ class QSocketNotifier;
 
 namespace forms {
 
-// Until a TEndRequest takes over, the session's request to end the process (SIGTERM, SIGINT) ends
-// it at once, with exit code 0: nothing is shown yet that needs closing, and the start may be
-// waiting for a window system that never answers.
+// Until a TEndRequest takes over, and again once it has gone, the session's request to end the
+// process (SIGTERM, SIGINT) ends it at once, with exit code 0: no message loop runs that could end
+// it, and the start may be waiting for a window system that never answers.
 void EndAtOnceOnRequest();
 
 // Turns the session's request to end the process into the end of the message loop, error box or

@@ -31,11 +31,12 @@ struct THeld {
     int Written = -1;
 } Held;
 
-// The toolkit's own words for why it failed: a critical message, or a warning of one of its
-// window-system plugins (qt.qpa.*). Its other warnings concern other things, and its fatal message
-// is often the general one that no plugin could be loaded.
+// The toolkit's own words for why it failed: a critical message, or else what its window-system
+// plugins (qt.qpa.*) said, a warning before a note, the loader's note that a plugin would not load
+// last. Its other warnings concern other things, and its fatal message is often the general one
+// that no plugin could be loaded.
 std::optional<QString> HeldCause() {
-    for (const QtMsgType Severity : {QtCriticalMsg, QtWarningMsg})
+    for (const QtMsgType Severity : {QtCriticalMsg, QtWarningMsg, QtInfoMsg})
         for (const THeldMessage& Message : Held.Messages)
             if (Message.Type == Severity &&
                 (Severity == QtCriticalMsg || Message.Category.startsWith("qt.qpa.")))

@@ -24,7 +24,7 @@ class StartedUnderAnotherName : public TTriangleTest,
                                 public testing::WithParamInterface<TTitleCase> {
 protected:
     StartedUnderAnotherName() : Link(ProgramPath(), GetParam().StartedAs) {
-        StartedAs = Link.Path();
+        Command = {Link.Path()};
     }
 
     TProgramLink Link;

@@ -19,9 +19,10 @@ TTriangleTest::TTriangleTest(const std::string& ServerName, std::vector<std::str
     : Environment(std::move(Extra)), Connection(ServerName), Scale(AScale) {}
 
 void TTriangleTest::SetUp() {
-    Program = std::make_unique<TProcess>(
-        std::vector<std::string>{StartedAs.empty() ? ProgramPath() : StartedAs},
-        DisplayString(Connection.Get()), Environment, ClosedDescriptors);
+    if (Command.empty())
+        Command = {ProgramPath()};
+    Program = std::make_unique<TProcess>(Command, DisplayString(Connection.Get()), Environment,
+                                         ClosedDescriptors);
     ASSERT_TRUE(WaitUntil([&] {
                     MainWindow = Desktop.MainWindow(Program->Id());
                     return MainWindow != None || !Program->Running();

@@ -60,10 +60,10 @@ protected:
     void ExpectEndsWithCodeZero(std::chrono::milliseconds Limit, const std::string& What);
 
     std::vector<std::string> Environment;
-    // The standard descriptors the program starts without, and the path it is started under if
-    // not its own; a derived fixture may set them.
+    // The command that starts the program, if not its own path alone, and the standard
+    // descriptors it starts without; a derived fixture may set them.
+    std::vector<std::string> Command;
     std::vector<int> ClosedDescriptors;
-    std::string StartedAs;
     TXConnection Connection;
     TScreen Screen{Connection};
     TInput Input{Connection};
