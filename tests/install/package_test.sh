@@ -22,7 +22,7 @@ trap '"${sudo[@]}" dpkg --purge triangle >/dev/null 2>&1 || true' EXIT
 for installed in /usr/bin/triangle "/usr/share/applications/$app_id.desktop" \
     "/usr/share/metainfo/$app_id.metainfo.xml" "/usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
     "/usr/share/icons/hicolor/48x48/apps/$app_id.png" /usr/share/man/man1/triangle.1.gz \
-    /usr/share/doc/triangle/copyright; do
+    /usr/share/doc/triangle/copyright /usr/share/doc/triangle/changelog.gz; do
     [ -e "$installed" ] || { echo "not installed: $installed" >&2; exit 1; }
 done
 
