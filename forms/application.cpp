@@ -2,6 +2,7 @@
 
 #include "application_texts.h"
 #include "blocked_close.h"
+#include "desktop_identity.h"
 #include "end_request.h"
 #include "lost_display.h"
 
@@ -53,6 +54,7 @@ TApplication::TApplication(int& Argc, char** Argv) {
 
     EndRequest = std::make_unique<TEndRequest>();
     ApplicationTitle = TitleFromExecutable(QCoreApplication::applicationFilePath().toStdString());
+    ApplyDesktopIdentity();
     Application = this;
 }
 
