@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, then builds and runs every test in a release and a sanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")"

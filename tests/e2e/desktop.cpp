@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "desktop.h"
 
 #include "wait.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "x_server.h"
 
 #include "desktop.h"

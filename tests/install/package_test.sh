@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian package the release build made, performs one construction with the
 # installed program on a real X server, checks that the menu entry's Exec starts it, and removes
 # the package again, leaving the machine as it was.

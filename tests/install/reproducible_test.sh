@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package twice from the sources as they are, as two machines would: in other
 # directories, from files written at other times, under another umask, time zone and locale. The
 # two packages must be the same byte for byte, and everything in them dated as the changelog's

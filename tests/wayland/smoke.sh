@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts Triangle under a headless Weston, as a Wayland desktop session would, and checks that it
 # opens its window natively (title, maximise request, a frame on screen) under the app id of its
 # menu entry, so that the shell ties the window to the entry, then that it ends cleanly, exit code
