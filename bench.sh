@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds a release and measures Triangle on a private Xvfb against a bare X11 window: start-up,
 # press to pixel and peak memory; then the press path in memory. Prints a Markdown table.
 #   ./bench.sh [--quick] [--json FILE]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, then builds and runs every test in a release and a sanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -13,9 +14,14 @@ for preset in release sanitize; do
     ctest --preset "$preset"
 done
 
-# The Debian package: installed, used once on a real X server, removed again.
+# The Debian package: lintian finds nothing in it, two builds of it are the same bytes, and it is
+# installed, used once on a real X server and removed again. Lintian fails on any tag the package
+# does not override with its reason.
 echo "== package"
 cmake --build --preset release --target package >/dev/null
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic build/release/package/triangle_*.deb
+echo "lintian: no tags"
+tests/install/reproducible_test.sh
 tests/install/package_test.sh build/release
 
 # The MPFR path, with the differential test against the x87 unit, then the construction core and

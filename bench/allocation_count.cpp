@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Replaces the C library's allocator entry points, as glibc allows a program to, with ones that
 // count each call and hand it on to glibc's own allocator.
 #include "allocation_count.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The press path without a window: the arithmetic of one triangle, and whole press cycles on the
 // in-memory surface with the heap allocations they make.
 #include "allocation_count.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The floor: the least an X11 program can do to show Triangle's window. It opens one window of
 // the given bounds and background, which the server itself paints when it maps it, and waits.
 #include <X11/Xlib.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "peak_memory.h"
 
 #include "presses.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Measures Triangle's window against the floor on the X server named by DISPLAY and prints each
 // figure on a line of its own: its name, then its value.
 #include "peak_memory.h"

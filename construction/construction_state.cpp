@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "construction_state.h"
 
 namespace construction {

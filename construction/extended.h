@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Every formula runs in the 80-bit extended format: a 64-bit significand and a 15-bit exponent.

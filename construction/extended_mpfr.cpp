@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "extended.h"
 #include "math_error.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The extended format is computed either by the x87 unit or, where that is missing or

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The x87 path's operations, inline: each is one instruction or two, and a call per operation,

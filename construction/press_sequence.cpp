@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "press_sequence.h"
 
 #include "construction_state.h"

@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: MIT
+
 #include "application.h"
 
 #include "application_texts.h"
 #include "application_title.h"
 #include "blocked_close.h"
+#include "desktop_identity.h"
 #include "end_request.h"
 #include "lost_display.h"
 #include "lost_window.h"
@@ -16,6 +19,7 @@
 #include <QMessageBox>
 #include <csignal>
 #include <filesystem>
+#include <new>
 
 namespace forms {
 
@@ -52,15 +56,20 @@ TApplication::TApplication(int& Argc, char** Argv) {
         const TStartupOutput Output(ProgramName);
         if (const auto Problem = DescriptorProblem())
             TStartupOutput::Fail(*Problem);
-        ToolkitArgc = Argc > 0 ? 1 : 0;
-        Toolkit = std::make_unique<QApplication>(ToolkitArgc, Argv);
-        Output.RequireScreen();
-        for (const auto& Problem : {ScaleFactorProblem(), ThreadProblem()})
-            if (Problem)
-                TStartupOutput::Fail(*Problem);
+        // Under a tight limit on memory the start itself may not fit.
+        try {
+            ToolkitArgc = Argc > 0 ? 1 : 0;
+            Toolkit = std::make_unique<QApplication>(ToolkitArgc, Argv);
+            Output.RequireScreen();
+            for (const auto& Problem : {ScaleFactorProblem(), ThreadProblem()})
+                if (Problem)
+                    TStartupOutput::Fail(*Problem);
+            ApplyDesktopIdentity();
+        } catch (const std::bad_alloc&) {
+            TStartupOutput::Fail("not enough memory to start");
+        }
     }
     LostDisplay = std::make_unique<TLostDisplay>(ProgramName);
-
     Application = this;
 }
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "bitmap.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "blocked_close.h"
 
 #include "x11.h"

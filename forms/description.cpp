@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "description.h"
 
 #include <QObject>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "end_request.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "exposed_areas.h"
 
 #include "form_window.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "form.h"
 
 #include "application.h"
@@ -56,6 +58,8 @@ QWidget& TForm::Window() const {
 void TForm::ApplyDescription() {
     QWidget& Window = *FormWindow;
     setObjectName(Window.objectName());
+    // The caption names the window wherever it shows as an icon too: taskbars, window lists.
+    Window.setWindowIconText(Window.windowTitle());
     Bounds = QRect(DescriptionInteger(Window, "Left"), DescriptionInteger(Window, "Top"),
                    DescriptionInteger(Window, "Width"), DescriptionInteger(Window, "Height"));
     WindowState = NamedValue(Window, "WindowState", WindowStates);

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "form_window.h"
 
 #include "form.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "frame_extents.h"
 
 #include "x11.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "label.h"
 
 #include "toolkit_colors.h"

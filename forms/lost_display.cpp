@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "lost_display.h"
 
 #include "x11.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "restore_placement.h"
 
 #include "frame_extents.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "toolkit_colors.h"
 
 #include "description.h"

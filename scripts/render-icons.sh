@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Renders the PNG sizes of the icon from its SVG; run after editing packaging/icons/triangle.svg.
 set -euo pipefail
 cd "$(dirname "$0")/../packaging/icons"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Makes docs/screenshot.png: the real program under Xvfb with a finished construction.
 set -euo pipefail
 cd "$(dirname "$0")/.."

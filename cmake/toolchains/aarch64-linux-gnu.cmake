@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # ARM64 Linux through Debian's cross compiler and its arm64 multiarch libraries (MPFR, GoogleTest).
 # qemu-user runs the programs with the arm64 loader and libraries that multiarch installs.
 set(CMAKE_SYSTEM_NAME Linux)

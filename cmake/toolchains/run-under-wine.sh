@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Runs a Windows program for CTest: the Wine prefix first, then the program and its arguments.
 # Wine's server and services start apart from the program, holding none of its output open (CTest
 # would wait for them after every test); they stay three seconds for the next run, then go. The

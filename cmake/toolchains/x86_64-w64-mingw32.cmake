@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # Windows x64 through Debian's MinGW-w64 (POSIX threads), which has the x87 unit's long double.
 # Programs are linked statically and run under Wine (run-under-wine.sh), in a prefix of the
 # build's own.

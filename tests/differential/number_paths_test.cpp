@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The MPFR path against the processor's own x87 arithmetic, triangle by triangle: the stored
 // binary64 fields bit for bit, the feet and the errors. The two steps are built twice, over each
 // path's TExtended; line_arithmetic.h declares the build over MPFR, which this program uses.

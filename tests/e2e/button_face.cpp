@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "button_face.h"
 
 #include "process.h"

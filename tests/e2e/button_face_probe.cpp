@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Prints the desktop's button-face colour as Qt's widgets see it on this display, as RRGGBB: the
 // colour the program's window must show as its background.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "cover.h"
 
 namespace e2e {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "desktop.h"
 
 #include "wait.h"
@@ -22,7 +24,9 @@ std::vector<TItem> Items(const TXConnection& Connection, Window Client, const ch
     unsigned long Count = 0, After = 0;
     unsigned char* Data = nullptr;
     std::vector<TItem> Result;
-    if (XGetWindowProperty(Connection.Get(), Client, Connection.Intern(Name), 0, 1024, False, Type,
+    // All of it: an icon's pictures run to some hundred thousand items.
+    constexpr long Whole = 1L << 24;
+    if (XGetWindowProperty(Connection.Get(), Client, Connection.Intern(Name), 0, Whole, False, Type,
                            &ActualType, &ActualFormat, &Count, &After, &Data) == Success &&
         ActualFormat == Format) {
         const auto* const First = reinterpret_cast<const TItem*>(Data);
@@ -55,12 +59,71 @@ Window TDesktop::MainWindow(pid_t Pid) const {
     return None;
 }
 
-std::string TDesktop::Title(Window Client) const {
-    auto Text =
-        Items<char>(Connection, Client, "_NET_WM_NAME", Connection.Intern("UTF8_STRING"), 8);
+Window TDesktop::UnframedWindow(pid_t Pid) const {
+    Window Root = None, Parent = None;
+    Window* Children = nullptr;
+    unsigned Count = 0;
+    Window Found = None;
+    if (XQueryTree(Connection.Get(), Connection.Root(), &Root, &Parent, &Children, &Count) != 0)
+        for (unsigned Index = 0; Index < Count && Found == None; ++Index) {
+            const auto Owner = Property(Children[Index], "_NET_WM_PID", XA_CARDINAL);
+            if (Owner.size() == 1 && Owner[0] == static_cast<unsigned long>(Pid) &&
+                Viewable(Children[Index]))
+                Found = Children[Index];
+        }
+    XFree(Children);
+    return Found;
+}
+
+namespace {
+
+// The text of a property: in UTF-8 if the window has it so, else in the older property's
+// encoding.
+std::string Text(const TXConnection& Connection, Window Client, const char* Utf8Name,
+                 const char* Name) {
+    auto Text = Items<char>(Connection, Client, Utf8Name, Connection.Intern("UTF8_STRING"), 8);
     if (Text.empty())
-        Text = Items<char>(Connection, Client, "WM_NAME", AnyPropertyType, 8);
+        Text = Items<char>(Connection, Client, Name, AnyPropertyType, 8);
     return {Text.begin(), Text.end()};
+}
+
+} // namespace
+
+std::string TDesktop::Title(Window Client) const {
+    return Text(Connection, Client, "_NET_WM_NAME", "WM_NAME");
+}
+
+std::string TDesktop::IconName(Window Client) const {
+    return Text(Connection, Client, "_NET_WM_ICON_NAME", "WM_ICON_NAME");
+}
+
+std::pair<std::string, std::string> TDesktop::Class(Window Client) const {
+    XClassHint Hint{};
+    if (XGetClassHint(Connection.Get(), Client, &Hint) == 0)
+        return {};
+    std::pair<std::string, std::string> Names{Hint.res_name, Hint.res_class};
+    XFree(Hint.res_name);
+    XFree(Hint.res_class);
+    return Names;
+}
+
+std::vector<TArgbImage> TDesktop::Icon(Window Client) const {
+    // Each picture: its width and height, then its pixels, one item each.
+    const auto Items = Property(Client, "_NET_WM_ICON", XA_CARDINAL);
+    std::vector<TArgbImage> Pictures;
+    for (size_t At = 0; At + 2 <= Items.size();) {
+        TArgbImage Picture{
+            static_cast<int32_t>(Items[At]), static_cast<int32_t>(Items[At + 1]), {}};
+        const size_t Size = Items[At] * Items[At + 1];
+        At += 2;
+        if (Size > Items.size() - At)
+            break;
+        for (size_t Pixel = 0; Pixel < Size; ++Pixel)
+            Picture.Pixels.push_back(static_cast<uint32_t>(Items[At + Pixel]));
+        At += Size;
+        Pictures.push_back(std::move(Picture));
+    }
+    return Pictures;
 }
 
 std::vector<std::string> TDesktop::AtomNames(Window Client, const char* Name) const {

@@ -1,11 +1,15 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
+#include "argb_image.h"
 #include "forms/pixel_surface.h"
 #include "wait.h"
 #include "x_connection.h"
 
 #include <string>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
 namespace e2e {
@@ -21,8 +25,18 @@ public:
     // The program's main window: its top-level window on screen that is transient for none.
     // None while there is none.
     Window MainWindow(pid_t Pid) const;
+    // The program's viewable window among the root's own children: on a desktop without a window
+    // manager, which would frame it. None while there is none.
+    Window UnframedWindow(pid_t Pid) const;
     // _NET_WM_NAME, or WM_NAME where the window has no UTF-8 name.
     std::string Title(Window Client) const;
+    // _NET_WM_ICON_NAME, or WM_ICON_NAME where the window has no UTF-8 one: what names the window
+    // where it shows as an icon.
+    std::string IconName(Window Client) const;
+    // WM_CLASS: the name of the program's instance, then that of its class.
+    std::pair<std::string, std::string> Class(Window Client) const;
+    // The pictures of _NET_WM_ICON, in their order there.
+    std::vector<TArgbImage> Icon(Window Client) const;
     // The names of the atoms held in an atom-list property: _NET_WM_STATE, _NET_WM_WINDOW_TYPE,
     // WM_PROTOCOLS.
     std::vector<std::string> AtomNames(Window Client, const char* Property) const;

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "input.h"
 
 #include "wait.h"

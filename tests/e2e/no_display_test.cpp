@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Before the X headers, whose macros (None, Status, Bool) would rename gtest's own.
 #include <gtest/gtest.h>
 

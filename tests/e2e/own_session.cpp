@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "own_session.h"
 
 #include <filesystem>
@@ -6,7 +8,8 @@
 
 namespace e2e {
 
-TOwnSession::TOwnSession(int32_t Width, int32_t Height) : Server(Width, Height) {
+TOwnSession::TOwnSession(int32_t Width, int32_t Height, bool WithWindowManager)
+    : Server(Width, Height, WithWindowManager) {
     std::string Template = (std::filesystem::temp_directory_path() / "triangle-e2e-XXXXXX");
     // mkdtemp makes it 0700, as the runtime directory must be.
     if (mkdtemp(Template.data()) == nullptr)

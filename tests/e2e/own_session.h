@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include "x_server.h"
@@ -12,7 +14,7 @@ namespace e2e {
 // (XDG_RUNTIME_DIR) that a session gives its programs.
 class TOwnSession {
 public:
-    TOwnSession(int32_t Width, int32_t Height);
+    TOwnSession(int32_t Width, int32_t Height, bool WithWindowManager = true);
     ~TOwnSession();
     TOwnSession(const TOwnSession&) = delete;
     TOwnSession& operator=(const TOwnSession&) = delete;

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "png_file.h"
 
 #include <cstdint>
@@ -25,6 +27,22 @@ void WritePng(const forms::TBitmap& Pixels, const std::string& Path) {
     Image.format = PNG_FORMAT_RGB;
     if (!png_image_write_to_file(&Image, Path.c_str(), 0, Rgb.data(), 0, nullptr))
         throw std::runtime_error("cannot write " + Path + ": " + Image.message);
+}
+
+TArgbImage ReadPng(const std::string& Path) {
+    png_image Image{};
+    Image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&Image, Path.c_str()))
+        throw std::runtime_error("cannot read " + Path + ": " + Image.message);
+    Image.format = PNG_FORMAT_ARGB;
+    std::vector<uint8_t> Argb(PNG_IMAGE_SIZE(Image));
+    if (!png_image_finish_read(&Image, nullptr, Argb.data(), 0, nullptr))
+        throw std::runtime_error("cannot read " + Path + ": " + Image.message);
+    TArgbImage Result{static_cast<int32_t>(Image.width), static_cast<int32_t>(Image.height), {}};
+    for (size_t At = 0; At + 3 < Argb.size(); At += 4)
+        Result.Pixels.push_back(uint32_t{Argb[At]} << 24 | uint32_t{Argb[At + 1]} << 16 |
+                                uint32_t{Argb[At + 2]} << 8 | Argb[At + 3]);
+    return Result;
 }
 
 } // namespace e2e

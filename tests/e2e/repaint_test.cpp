@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "triangle_test.h"
 // After gtest, as triangle_test.h explains.
 #include "cover.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "screen.h"
 
 #include <X11/Xutil.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "own_session.h"
 #include "shared_desktop.h"
 #include "triangle_test.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // triangle_screenshot PROGRAM BUTTON_FACE_PROBE OUTPUT.png
 //
 // Starts the program on a small screen of its own, gives it a triangle whose foot lies well

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "wait.h"
 
 #include <thread>

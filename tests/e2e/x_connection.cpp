@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "x_connection.h"
 
 #include <stdexcept>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "x_server.h"
 
 #include "desktop.h"
@@ -53,7 +55,7 @@ private:
 
 } // namespace
 
-TXServer::TXServer(int32_t Width, int32_t Height) {
+TXServer::TXServer(int32_t Width, int32_t Height, bool WithWindowManager) {
     TDisplayPipe Pipe;
     const std::string Geometry = std::to_string(Width) + "x" + std::to_string(Height) + "x24";
     Server = std::make_unique<TProcess>(
@@ -65,6 +67,8 @@ TXServer::TXServer(int32_t Width, int32_t Height) {
     if (Number.empty())
         throw std::runtime_error("Xvfb did not start: " + Server->Stderr());
     Name = ":" + Number;
+    if (!WithWindowManager)
+        return;
 
     WindowManager =
         std::make_unique<TProcess>(std::vector<std::string>{"openbox", "--sm-disable"}, Name);

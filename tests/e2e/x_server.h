@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include "process.h"
@@ -13,7 +15,9 @@ namespace e2e {
 // the programs started one after another all meet the same desktop.
 class TXServer {
 public:
-    TXServer(int32_t Width, int32_t Height);
+    // Without a window manager, as a kiosk or a bare session runs programs, if WithWindowManager
+    // is false.
+    TXServer(int32_t Width, int32_t Height, bool WithWindowManager = true);
     ~TXServer();
     TXServer(const TXServer&) = delete;
     TXServer& operator=(const TXServer&) = delete;

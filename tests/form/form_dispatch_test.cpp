@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "forms/application.h"
 #include "forms/form.h"
 #include "forms/form_window.h"

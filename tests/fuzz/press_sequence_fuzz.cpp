@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Feeds the press cycle arbitrary presses, anywhere in the 32-bit plane, and checks after each one
 // that the record and the floating-point environment are as the cycle promises.
 #include "construction/construction_state.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Replays fuzzing inputs, seeds and past findings alike, as an ordinary test.
 #include <cstdint>
 #include <cstdio>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian package the release build made, performs one construction with the
 # installed program on a real X server, checks that the menu entry's Exec starts it, and removes
 # the package again, leaving the machine as it was.
@@ -21,7 +22,8 @@ trap '"${sudo[@]}" dpkg --purge triangle >/dev/null 2>&1 || true' EXIT
 "${sudo[@]}" apt-get install -y -qq --no-install-recommends "$(realpath "${packages[0]}")" >/dev/null
 for installed in /usr/bin/triangle "/usr/share/applications/$app_id.desktop" \
     "/usr/share/metainfo/$app_id.metainfo.xml" "/usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
-    "/usr/share/icons/hicolor/48x48/apps/$app_id.png" /usr/share/man/man1/triangle.1.gz; do
+    "/usr/share/icons/hicolor/48x48/apps/$app_id.png" /usr/share/man/man1/triangle.1.gz \
+    /usr/share/doc/triangle/copyright /usr/share/doc/triangle/changelog.gz; do
     [ -e "$installed" ] || { echo "not installed: $installed" >&2; exit 1; }
 done
 

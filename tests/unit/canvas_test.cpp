@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "forms/bitmap.h"
 #include "forms/canvas.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "construction/line_arithmetic.h"
 #include "construction/math_error.h"
 #include "float_environment.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "construction/construction_state.h"
 #include "construction/math_error.h"
 #include "construction/press_sequence.h"

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts Triangle under a headless Weston, as a Wayland desktop session would, and checks that it
-# opens its window natively (title, maximise request, a frame on screen), then that it ends
-# cleanly, exit code 0, when the session asks it to.
+# opens its window natively (title, maximise request, a frame on screen) under the app id of its
+# menu entry, so that the shell ties the window to the entry, then that it ends cleanly, exit code
+# 0, when the session asks it to.
+#   smoke.sh PROGRAM DESKTOP_ENTRY
 set -euo pipefail
 program=$1
+# The entry's id is its file name without ".desktop".
+app_id=$(basename "$2" .desktop)
 
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
@@ -31,12 +36,15 @@ client=$!
 
 shown() {
     grep -q 'xdg_toplevel@[0-9]*\.set_title("Triangle")' "$log" &&
+        grep -o 'xdg_toplevel@[0-9]*\.set_app_id(".*")' "$log" | grep -qF "(\"$app_id\")" &&
         grep -q 'xdg_toplevel@[0-9]*\.set_maximized()' "$log" &&
         grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$log" &&
         grep -q 'ack_configure' "$log"
 }
 if ! wait_for 10 shown; then
-    echo "the window did not open under Wayland:"; grep -v '^\[' "$log" || true
+    echo "the window did not open under Wayland as $app_id:"
+    grep -v '^\[' "$log" || true
+    grep -o 'xdg_toplevel@[0-9]*\.set_app_id(.*)' "$log" || echo "(no app id set)"
     exit 1
 fi
 
@@ -45,4 +53,4 @@ wait_for 5 sh -c "! kill -0 $client 2>/dev/null" || { echo "still running after 
 status=0
 wait $client || status=$?
 [ $status -eq 0 ] || { echo "exit code $status"; grep -v '^\[' "$log"; exit 1; }
-echo "opened natively under Wayland and ended cleanly"
+echo "opened natively under Wayland as $app_id and ended cleanly"
