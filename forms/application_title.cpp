@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "application_title.h"
 
 #include "application_texts.h"

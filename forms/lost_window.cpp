@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "lost_window.h"
 
 #include "x11.h"

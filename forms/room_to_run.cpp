@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "room_to_run.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "scale_factor.h"
 
 #include "application_texts.h"

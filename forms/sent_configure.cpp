@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "sent_configure.h"
 
 #include "x11.h"

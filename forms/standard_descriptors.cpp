@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "standard_descriptors.h"
 
 #include <cerrno>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "startup_output.h"
 
 #include "application_texts.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "program_link.h"
 #include "shared_desktop.h"
 #include "triangle_test.h"

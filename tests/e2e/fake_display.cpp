@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "fake_display.h"
 
 #include "wait.h"

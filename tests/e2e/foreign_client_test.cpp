@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "triangle_test.h"
 #include "wait.h"
 

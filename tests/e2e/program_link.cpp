@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "program_link.h"
 
 #include <filesystem>

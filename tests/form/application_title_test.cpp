@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "forms/application_title.h"
 
 #include <gtest/gtest.h>
