@@ -61,7 +61,7 @@ TApplication::TApplication(int& Argc, char** Argv) {
             ToolkitArgc = Argc > 0 ? 1 : 0;
             Toolkit = std::make_unique<QApplication>(ToolkitArgc, Argv);
             Output.RequireScreen();
-            for (const auto& Problem : {ScaleFactorProblem(), ThreadProblem()})
+            for (const auto& Problem : {ScaleFactorProblem(), RoomProblem()})
                 if (Problem)
                     TStartupOutput::Fail(*Problem);
             ApplyDesktopIdentity();

@@ -2,9 +2,12 @@
 
 #include "room_to_run.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <algorithm>
 #include <cstring>
 #include <pthread.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 
 namespace forms {
@@ -24,17 +27,25 @@ std::optional<std::string> DescriptorProblem() {
            " file descriptors (ulimit -n): the window system needs " + std::to_string(Needed);
 }
 
-std::optional<std::string> ThreadProblem() {
-    pthread_attr_t Attributes;
-    size_t Usual = 0;
-    if (pthread_getattr_default_np(&Attributes) != 0)
-        return std::nullopt;
-    pthread_attr_getstacksize(&Attributes, &Usual);
-    pthread_attr_setstacksize(&Attributes, 2 * Usual);
+std::optional<std::string> RoomProblem() {
+    constexpr size_t Mebibyte = size_t{1} << 20;
+    // The stacks and heaps of the threads still to come.
+    size_t Needed = 64 * Mebibyte;
+    size_t Largest = 0;
+    for (const QScreen* Screen : QGuiApplication::screens()) {
+        const QSizeF Pixels = QSizeF(Screen->size()) * Screen->devicePixelRatio();
+        Largest = std::max(Largest, static_cast<size_t>(Pixels.width() * Pixels.height()));
+    }
+    Needed += 2 * 4 * Largest;
+    void* const Room =
+        mmap(nullptr, Needed, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (Room == MAP_FAILED)
+        return "cannot open the window: no room for its " + std::to_string(Needed / Mebibyte) +
+               " MiB (ulimit -v)";
+    munmap(Room, Needed);
     pthread_t Thread;
     const int Error = pthread_create(
-        &Thread, &Attributes, [](void*) -> void* { return nullptr; }, nullptr);
-    pthread_attr_destroy(&Attributes);
+        &Thread, nullptr, [](void*) -> void* { return nullptr; }, nullptr);
     if (Error != 0)
         return std::string("cannot start a thread: ") + std::strerror(Error);
     pthread_join(Thread, nullptr);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 
+#include "own_session.h"
 #include "shared_desktop.h"
 #include "triangle_test.h"
 #include "wait.h"
@@ -24,36 +25,29 @@ struct TLimitCase {
     bool AddressSpace;
 };
 
-// Where the program runs out between these depends on the machine; at each of them it must end
-// by itself with one line, or come up and end on request.
-const TLimitCase LimitCases[] = {
-    {"TenDescriptors", "ulimit -n 10", "file descriptors (ulimit -n)", false},
-    {"Address80MB", "ulimit -v 80000", nullptr, true},
-    {"Address90MB", "ulimit -v 90000", nullptr, true},
-    {"Address100MB", "ulimit -v 100000", nullptr, true},
-    {"Address110MB", "ulimit -v 110000", nullptr, true},
-    {"Address120MB", "ulimit -v 120000", nullptr, true},
-    {"Address150MB", "ulimit -v 150000", nullptr, true},
-};
-
-class TightLimit : public testing::TestWithParam<TLimitCase> {};
-
-} // namespace
-
-TEST_P(TightLimit, EndsWithOneLineOrComesUpAndEndsOnRequest) {
+// Under Limit on the display, the program ends by itself with one line and a non-zero exit code,
+// or comes up, paints its window and ends on request with exit code 0; it never hangs.
+void ExpectOneLineOrAWorkingWindow(const std::string& Display, const TLimitCase& Case) {
 #if !TRIANGLE_LIMITS_ADDRESS_SPACE
-    if (GetParam().AddressSpace)
+    if (Case.AddressSpace)
         GTEST_SKIP() << "the sanitizers need far more address space than any such limit";
 #endif
-    const TXConnection Connection(DisplayName());
+    const TXConnection Connection(Display);
     const TDesktop Desktop(Connection);
-    TProcess Program(UnderLimit(GetParam().Limit), DisplayName());
+    const TScreen Screen(Connection);
+    TProcess Program(UnderLimit(Case.Limit), Display);
+    Window Main = None;
     ASSERT_TRUE(WaitUntil([&] {
-        return !Program.Running() || Desktop.MainWindow(Program.Id()) != None;
+        Main = Desktop.MainWindow(Program.Id());
+        return !Program.Running() || Main != None;
     })) << "neither ended nor came up: "
         << Program.Stderr();
     if (Program.Running()) {
-        EXPECT_FALSE(GetParam().Line) << "came up";
+        EXPECT_FALSE(Case.Line) << "came up";
+        EXPECT_TRUE(WaitUntil([&] {
+            return NotOfColour(Screen.Grab(Desktop.ClientArea(Main)), ButtonFace()).empty();
+        })) << "the window was never painted: "
+            << Program.Stderr();
         Program.Signal(SIGTERM);
         const auto Ended = Program.WaitForExit(WaitLimit);
         ASSERT_TRUE(Ended) << "still runs after SIGTERM";
@@ -66,12 +60,56 @@ TEST_P(TightLimit, EndsWithOneLineOrComesUpAndEndsOnRequest) {
     EXPECT_TRUE(Errors.size() > 1 && Errors.find('\n') == Errors.size() - 1)
         << "standard error is not one line:\n"
         << Errors;
-    if (GetParam().Line) {
-        EXPECT_NE(Errors.find(GetParam().Line), std::string::npos) << Errors;
+    if (Case.Line) {
+        EXPECT_NE(Errors.find(Case.Line), std::string::npos) << Errors;
     }
 }
 
+// Where the program runs out between these depends on the machine.
+const TLimitCase LimitCases[] = {
+    {"TenDescriptors", "ulimit -n 10", "file descriptors (ulimit -n)", false},
+    {"Address80MB", "ulimit -v 80000", nullptr, true},
+    {"Address100MB", "ulimit -v 100000", nullptr, true},
+    {"Address110MB", "ulimit -v 110000", nullptr, true},
+    {"Address120MB", "ulimit -v 120000", nullptr, true},
+    {"Address140MB", "ulimit -v 140000", nullptr, true},
+    {"Address160MB", "ulimit -v 160000", nullptr, true},
+    {"Address200MB", "ulimit -v 200000", nullptr, true},
+};
+
+class TightLimit : public testing::TestWithParam<TLimitCase> {};
+
+} // namespace
+
+TEST_P(TightLimit, EndsWithOneLineOrComesUpAndEndsOnRequest) {
+    ExpectOneLineOrAWorkingWindow(DisplayName(), GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(, TightLimit, testing::ValuesIn(LimitCases), CaseName<TLimitCase>);
+
+namespace {
+
+// A screen whose pixels alone take 127 MiB, twice over: the toolkit's buffer and the figures'.
+const TLimitCase HugeScreenCases[] = {
+    {"Address250MB", "ulimit -v 250000", nullptr, true},
+    {"Address350MB", "ulimit -v 350000", nullptr, true},
+    {"Address450MB", "ulimit -v 450000", nullptr, true},
+    {"Address550MB", "ulimit -v 550000", nullptr, true},
+};
+
+class TightLimitOnAHugeScreen : protected TOwnSession, public testing::TestWithParam<TLimitCase> {
+protected:
+    TightLimitOnAHugeScreen() : TOwnSession(7680, 4320) {}
+};
+
+} // namespace
+
+TEST_P(TightLimitOnAHugeScreen, EndsWithOneLineOrComesUpAndEndsOnRequest) {
+    ExpectOneLineOrAWorkingWindow(Server.DisplayName(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(, TightLimitOnAHugeScreen, testing::ValuesIn(HugeScreenCases),
+                         CaseName<TLimitCase>);
 
 namespace {
 
