@@ -14,12 +14,13 @@ namespace forms {
 
 namespace {
 
-// A signal handler may only write to a descriptor; the message loop reads the other end.
-int Pipe[2] = {-1, -1};
+// A signal handler may only write to a descriptor: it writes to one end of this socket pair, and
+// the message loop reads the other.
+int SocketPair[2] = {-1, -1};
 
 void Request(int) {
     const char Byte = 1;
-    [[maybe_unused]] const ssize_t Written = ::write(Pipe[0], &Byte, 1);
+    [[maybe_unused]] const ssize_t Written = ::write(SocketPair[0], &Byte, 1);
 }
 
 void EndAtOnce(int) {
@@ -42,12 +43,12 @@ void EndAtOnceOnRequest() {
 }
 
 TEndRequest::TEndRequest() : Notifier(nullptr) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, Pipe) != 0)
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, SocketPair) != 0)
         return;
-    Notifier = new QSocketNotifier(Pipe[1], QSocketNotifier::Read, this);
+    Notifier = new QSocketNotifier(SocketPair[1], QSocketNotifier::Read, this);
     connect(Notifier, &QSocketNotifier::activated, this, [] {
         char Byte;
-        [[maybe_unused]] const ssize_t Read = ::read(Pipe[1], &Byte, 1);
+        [[maybe_unused]] const ssize_t Read = ::read(SocketPair[1], &Byte, 1);
         // Ends every event loop, an error box's too; asking windows to close would stop at it.
         QCoreApplication::exit(0);
     });
@@ -58,7 +59,7 @@ TEndRequest::~TEndRequest() {
     // The loop has ended; so does the process, at once if asked to.
     OnRequest(EndAtOnce);
     delete Notifier;
-    for (int& End : Pipe)
+    for (int& End : SocketPair)
         if (End >= 0)
             ::close(std::exchange(End, -1));
 }

@@ -12,8 +12,10 @@
 
 namespace e2e {
 
-// A child process on a given X display, with its standard output and error kept for reading.
-// Started by the constructor; stopped by the destructor if it is still running.
+// A child process on a given X display: started by the constructor, with standard input from
+// /dev/null and its standard output and error kept for reading, but for those it is told to leave
+// closed; waited for, signalled and its peak memory read while it lives; and, if it still runs when
+// this goes, sent SIGTERM, then SIGKILL after 3 s without ending, and reaped either way.
 class TProcess {
 public:
     // Arguments[0] is the program, a path or a name looked up in PATH. The child gets this
