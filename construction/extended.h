@@ -65,7 +65,7 @@ private:
 // The arithmetic's floating-point environment, for as long as it lives: 64-bit significand,
 // rounding to nearest, the extended exponent range, exception flags clear and reported by flag
 // rather than by trap. On leaving, error or not, the caller's environment is back exactly as it
-// was, but for the x87 condition codes, which every comparison rewrites anyway.
+// was.
 class TFloatEnvironment {
 public:
     TFloatEnvironment();
@@ -80,9 +80,7 @@ private:
     mpfr_flags_t SavedFlags;
     std::fenv_t SavedHardware; // MPFR's conversion to binary64 can leave spurious flags there
 #else
-    uint16_t CallerControl;
-    bool WholeSaved;         // the caller had exception flags pending
-    unsigned char Saved[28]; // then its whole x87 environment, as FNSTENV stores it
+    unsigned char Saved[28]; // the caller's x87 environment, as FNSTENV stores it
 #endif
 };
 

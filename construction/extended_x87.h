@@ -21,9 +21,6 @@ inline constexpr uint16_t OverflowFlag = 0x08;
 // 64-bit significand, round to nearest, every exception masked.
 inline constexpr uint16_t ArithmeticControlWord = 0x037F;
 
-// The status-word bits FNCLEX clears: the exception flags, stack fault, error summary and busy.
-inline constexpr uint16_t ClearedByFnclex = 0x80FF;
-
 // The flags are read only where a value leaves the unit, so that one reading may find the errors
 // of several operations; Raise reports the first (extended_x87.cpp).
 [[noreturn]] void Raise(uint16_t Status);
@@ -98,30 +95,16 @@ inline int64_t TExtended::Round() const {
     return Result;
 }
 
-// FNSTENV and FLDENV cost as much as a step's own arithmetic, so only the control word is kept,
-// and FNCLEX on leaving takes the status word back to the caller's. That needs the caller to have
-// no flags pending; otherwise the whole environment is kept. What remains is the unit's own:
-// raising a flag that was clear, as the first inexact result does, takes it about 40 ns on a slow
-// path, and FNCLEX about 15 ns more, in every step.
+// FNSTENV keeps the caller's whole environment and FLDENV brings it back, pending flags included;
+// in between, FNCLEX leaves the arithmetic only its own flags to read.
 inline TFloatEnvironment::TFloatEnvironment() {
-    uint16_t Status;
-    asm volatile("fnstcw %0\n\tfnstsw %1" : "=m"(CallerControl), "=a"(Status));
-    WholeSaved = (Status & detail::ClearedByFnclex) != 0;
-    if (WholeSaved)
-        asm volatile("fnstenv %0\n\tfnclex" : "=m"(Saved));
-    if (CallerControl != detail::ArithmeticControlWord)
-        asm volatile("fldcw %0" : : "m"(detail::ArithmeticControlWord));
+    asm volatile("fnstenv %0\n\tfnclex\n\tfldcw %1"
+                 : "=m"(Saved)
+                 : "m"(detail::ArithmeticControlWord));
 }
 
 inline TFloatEnvironment::~TFloatEnvironment() {
-    if (WholeSaved) {
-        asm volatile("fldenv %0" : : "m"(Saved));
-        return;
-    }
-    // The flags first, so that a caller's unmasked exception finds none pending.
-    asm volatile("fnclex");
-    if (CallerControl != detail::ArithmeticControlWord)
-        asm volatile("fldcw %0" : : "m"(CallerControl));
+    asm volatile("fldenv %0" : : "m"(Saved));
 }
 
 } // namespace x87

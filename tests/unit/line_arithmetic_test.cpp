@@ -222,7 +222,7 @@ TEST(LineArithmetic, FootErrorsKeepWhatWasStoredBefore) {
 }
 
 TEST(LineArithmetic, KeepsTheCallersEnvironmentAndIgnoresIt) {
-    // The arithmetic may clear its own flags only where the caller had none pending.
+    // With flags pending or none, the caller's environment comes back as it was.
     for (const bool FlagsPending : {false, true}) {
         SCOPED_TRACE(FlagsPending ? "flags pending" : "no flags pending");
         const TForeignEnvironment Foreign(FlagsPending);
