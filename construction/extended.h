@@ -8,6 +8,7 @@
 // of the exception flags. Elsewhere GNU MPFR emulates the format and the unit's own partial
 // tangent and arctangent (extended_mpfr.cpp).
 #include "extended_path.h"
+#include "number_formats.h"
 
 #include <cstdint>
 
@@ -80,7 +81,7 @@ private:
     mpfr_flags_t SavedFlags;
     std::fenv_t SavedHardware; // MPFR's conversion to binary64 can leave spurious flags there
 #else
-    unsigned char Saved[28]; // the caller's x87 environment, as FNSTENV stores it
+    unsigned char Saved[formats::X87EnvironmentSize]; // the caller's x87 environment
 #endif
 };
 

@@ -2,22 +2,15 @@
 
 #include "extended.h"
 #include "math_error.h"
+#include "number_formats.h"
 
 namespace construction {
 inline namespace mpfr {
 
 namespace {
 
-// The extended format in MPFR's terms, where a significand lies in [1/2, 1): 64 bits, every finite
-// value below 2^16384, the least subnormal 2^-16445.
-constexpr mpfr_prec_t Precision = 64;
-constexpr mpfr_exp_t MinExponent = -16444;
-constexpr mpfr_exp_t MaxExponent = 16384;
-
-// The same for binary64, the format of stored values: 53 bits, below 2^1024, down to 2^-1074.
-constexpr mpfr_prec_t StoredPrecision = 53;
-constexpr mpfr_exp_t StoredMinExponent = -1073;
-constexpr mpfr_exp_t StoredMaxExponent = 1024;
+using formats::Binary64;
+using formats::Extended;
 
 // The x87 unit's quarter turn: half its own pi, which has 66 bits (pi rounded to nearest at 68
 // bits, the last two zero), as the processor manuals give it. The unit reduces the argument of its
@@ -27,7 +20,7 @@ constexpr mpfr_prec_t UnitQuarterTurnPrecision = 66;
 
 // A remainder by the unit's quarter turn below 1 in magnitude is a multiple of 2^-65, or the
 // argument itself: it needs at most 65 bits, so this precision holds it exactly.
-constexpr mpfr_prec_t ReductionPrecision = 2 * Precision;
+constexpr mpfr_prec_t ReductionPrecision = 2 * Extended.Precision;
 
 // A working value of its own precision, freed when it goes.
 class TWorking {
@@ -68,7 +61,7 @@ void Settle(mpfr_ptr Result, int Ternary) {
 } // namespace
 
 TExtended::TExtended() {
-    mpfr_init2(Value, Precision);
+    mpfr_init2(Value, Extended.Precision);
 }
 
 TExtended::TExtended(const TExtended& Other) : TExtended() {
@@ -123,7 +116,7 @@ TExtended TExtended::ArcTan() const {
     }
     // Beyond 1 the unit takes its quarter turn less the arctangent of the reciprocal, rounded once.
     // More bits each round until that rounding is certain.
-    for (mpfr_prec_t Bits = 2 * Precision;; Bits *= 2) {
+    for (mpfr_prec_t Bits = 2 * Extended.Precision;; Bits *= 2) {
         TWorking Approximation(Bits);
         mpfr_ui_div(Approximation, 1, Value, MPFR_RNDN);
         mpfr_atan(Approximation, Approximation, MPFR_RNDN);
@@ -133,7 +126,7 @@ TExtended TExtended::ArcTan() const {
         mpfr_sub(Approximation, QuarterTurn, Approximation, MPFR_RNDN);
         // The reciprocal, its arctangent and the difference are each off by at most half an ulp,
         // and the difference is at least pi/4: in all, under 2^(EXP - Bits + 2).
-        if (mpfr_can_round(Approximation, Bits - 3, MPFR_RNDN, MPFR_RNDZ, Precision + 1)) {
+        if (mpfr_can_round(Approximation, Bits - 3, MPFR_RNDN, MPFR_RNDZ, Extended.Precision + 1)) {
             Settle(Result.Value, mpfr_set(Result.Value, Approximation, MPFR_RNDN));
             return Result;
         }
@@ -163,15 +156,15 @@ TExtended TExtended::Tan() const {
 }
 
 double TExtended::ToDouble() const {
-    TWorking Stored(StoredPrecision);
+    TWorking Stored(Binary64.Precision);
     int Ternary = mpfr_set(Stored, Value, MPFR_RNDN);
     // binary64's exponent range for this one rounding, then the extended format's again.
-    mpfr_set_emin(StoredMinExponent);
-    mpfr_set_emax(StoredMaxExponent);
+    mpfr_set_emin(Binary64.MinExponent);
+    mpfr_set_emax(Binary64.MaxExponent);
     Ternary = mpfr_check_range(Stored, Ternary, MPFR_RNDN);
     mpfr_subnormalize(Stored, Ternary, MPFR_RNDN);
-    mpfr_set_emin(MinExponent);
-    mpfr_set_emax(MaxExponent);
+    mpfr_set_emin(Extended.MinExponent);
+    mpfr_set_emax(Extended.MaxExponent);
     Check();
     return mpfr_get_d(Stored, MPFR_RNDN);
 }
@@ -187,8 +180,8 @@ TFloatEnvironment::TFloatEnvironment()
     : SavedMinExponent(mpfr_get_emin()), SavedMaxExponent(mpfr_get_emax()),
       SavedFlags(mpfr_flags_save()) {
     std::feholdexcept(&SavedHardware);
-    mpfr_set_emin(MinExponent);
-    mpfr_set_emax(MaxExponent);
+    mpfr_set_emin(Extended.MinExponent);
+    mpfr_set_emax(Extended.MaxExponent);
     mpfr_clear_flags();
 }
 

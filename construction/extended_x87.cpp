@@ -18,9 +18,9 @@ namespace detail {
 // quotient); an invalid operation first leaves a NaN, which raises nothing but invalid again; and
 // no reading gathers both a division by zero and an overflow. So either of those came first.
 void Raise(uint16_t Status) {
-    if (Status & DivisionByZeroFlag)
+    if (Status & formats::X87DivisionByZero)
         throw EMathError(DivisionByZeroText);
-    if (Status & OverflowFlag)
+    if (Status & formats::X87Overflow)
         throw EMathError(OverflowText);
     throw EMathError(InvalidOperationText);
 }

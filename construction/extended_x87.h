@@ -6,6 +6,8 @@
 // with its operands passed through memory, cost more than the instruction itself; so does reading
 // the status word after each, which only ToDouble and Round do. Only the error is raised out of
 // line (extended_x87.cpp). Included by extended.h.
+#include "number_formats.h"
+
 #include <cstdint>
 
 namespace construction {
@@ -13,20 +15,16 @@ inline namespace x87 {
 
 namespace detail {
 
-// x87 status-word flags that stop a computation; denormal, underflow and inexact pass.
-inline constexpr uint16_t InvalidOperationFlag = 0x01;
-inline constexpr uint16_t DivisionByZeroFlag = 0x04;
-inline constexpr uint16_t OverflowFlag = 0x08;
-
-// 64-bit significand, round to nearest, every exception masked.
-inline constexpr uint16_t ArithmeticControlWord = 0x037F;
+// The flags that stop a computation; denormal, underflow and inexact pass.
+inline constexpr uint16_t StoppingFlags =
+    formats::X87InvalidOperation | formats::X87DivisionByZero | formats::X87Overflow;
 
 // The flags are read only where a value leaves the unit, so that one reading may find the errors
 // of several operations; Raise reports the first (extended_x87.cpp).
 [[noreturn]] void Raise(uint16_t Status);
 
 inline void Check(uint16_t Status) {
-    if (Status & (InvalidOperationFlag | DivisionByZeroFlag | OverflowFlag)) [[unlikely]]
+    if (Status & StoppingFlags) [[unlikely]]
         Raise(Status);
 }
 
@@ -100,7 +98,7 @@ inline int64_t TExtended::Round() const {
 inline TFloatEnvironment::TFloatEnvironment() {
     asm volatile("fnstenv %0\n\tfnclex\n\tfldcw %1"
                  : "=m"(Saved)
-                 : "m"(detail::ArithmeticControlWord));
+                 : "m"(formats::X87ArithmeticControl));
 }
 
 inline TFloatEnvironment::~TFloatEnvironment() {

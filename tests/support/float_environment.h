@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "construction/number_formats.h"
+
 #include <cfenv>
 #include <cstdint>
 
@@ -34,14 +36,15 @@ struct TEnvironmentSnapshot {
         Snapshot.MaxExponent = mpfr_get_emax();
         Snapshot.MpfrFlags = mpfr_flags_save();
 #else
-        // FNSTENV's 28 bytes hold the control, status and tag words at bytes 0, 4 and 8; it masks
-        // every exception, which FLDENV undoes.
-        uint16_t Environment[14];
+        // FNSTENV's image (number_formats.h); storing it masks every exception, which FLDENV
+        // undoes.
+        uint16_t Environment[construction::formats::X87EnvironmentSize / 2];
         asm volatile("fnstenv %0\n\tfldenv %0" : "=m"(Environment));
         Snapshot.ControlWord = Environment[0];
         // The condition codes C0 to C3 are left out: any floating-point instruction may rewrite
         // them.
-        Snapshot.StatusWord = static_cast<uint16_t>(Environment[2] & ~0x4700);
+        Snapshot.StatusWord =
+            static_cast<uint16_t>(Environment[2] & ~construction::formats::X87ConditionCodes);
         Snapshot.TagWord = Environment[4];
         asm volatile("stmxcsr %0" : "=m"(Snapshot.Mxcsr));
 #endif

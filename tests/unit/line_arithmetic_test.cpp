@@ -2,6 +2,7 @@
 
 #include "construction/line_arithmetic.h"
 #include "construction/math_error.h"
+#include "construction/number_formats.h"
 #include "float_environment.h"
 #include "same_record.h"
 
@@ -56,8 +57,8 @@ public:
         if (FlagsPending)
             std::feraiseexcept(FE_INEXACT);
 #if TRIANGLE_EXTENDED_MPFR
-        mpfr_set_emin(-1073);
-        mpfr_set_emax(1024);
+        mpfr_set_emin(formats::Binary64.MinExponent);
+        mpfr_set_emax(formats::Binary64.MaxExponent);
         if (FlagsPending) {
             mpfr_set_inexflag();
             mpfr_set_erangeflag();
@@ -65,7 +66,8 @@ public:
 #else
         uint16_t Control;
         asm volatile("fnstcw %0" : "=m"(Control));
-        Control = static_cast<uint16_t>((Control & ~0x0300) | 0x0200); // precision: 53 bits
+        Control = static_cast<uint16_t>((Control & ~formats::X87PrecisionField) |
+                                        formats::X87Precision53);
         asm volatile("fldcw %0" : : "m"(Control));
         if (FlagsPending)
             asm volatile("fldpi\n\tfmul %st(0), %st\n\tfstp %st(0)"); // pi squared: inexact
