@@ -43,12 +43,10 @@ void SetUnitQuarterTurn(mpfr_ptr QuarterTurn) {
 // inexact results pass. MPFR reports an invalid operation as a NaN result or, for a conversion to
 // an integer, as a range error.
 void Check() {
-    if (mpfr_nanflag_p() || mpfr_erangeflag_p())
-        throw EMathError(InvalidOperationText);
-    if (mpfr_divby0_p())
-        throw EMathError(DivisionByZeroText);
-    if (mpfr_overflow_p())
-        throw EMathError(OverflowText);
+    if (const char* Error = ErrorText({.InvalidOperation = mpfr_nanflag_p() || mpfr_erangeflag_p(),
+                                       .DivisionByZero = mpfr_divby0_p() != 0,
+                                       .Overflow = mpfr_overflow_p() != 0}))
+        throw EMathError(Error);
 }
 
 // Takes a result that its operation rounded to 64 bits, with ternary value Ternary, into the

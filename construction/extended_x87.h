@@ -20,7 +20,7 @@ inline constexpr uint16_t StoppingFlags =
     formats::X87InvalidOperation | formats::X87DivisionByZero | formats::X87Overflow;
 
 // The flags are read only where a value leaves the unit, so that one reading may find the errors
-// of several operations; Raise reports the first (extended_x87.cpp).
+// of several operations; Raise reports them by ErrorText (math_error.h).
 [[noreturn]] void Raise(uint16_t Status);
 
 inline void Check(uint16_t Status) {
