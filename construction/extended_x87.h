@@ -77,21 +77,23 @@ inline TExtended TExtended::Tan() const {
     return TExtended(Result);
 }
 
+// Each store takes the value out of st(0) into Result, then reads the flags that every operation
+// since the last store raised.
+#define TRIANGLE_X87_STORE(Instruction, Type)                                                      \
+    Type Result;                                                                                   \
+    uint16_t Status;                                                                               \
+    asm volatile(Instruction " %0\n\tfnstsw %1" : "=m"(Result), "=a"(Status) : "t"(Value) : "st"); \
+    detail::Check(Status);                                                                         \
+    return Result
+
 inline double TExtended::ToDouble() const {
-    double Result;
-    uint16_t Status;
-    asm volatile("fstpl %0\n\tfnstsw %1" : "=m"(Result), "=a"(Status) : "t"(Value) : "st");
-    detail::Check(Status);
-    return Result;
+    TRIANGLE_X87_STORE("fstpl", double);
+}
+inline int64_t TExtended::Round() const {
+    TRIANGLE_X87_STORE("fistpll", int64_t);
 }
 
-inline int64_t TExtended::Round() const {
-    int64_t Result;
-    uint16_t Status;
-    asm volatile("fistpll %0\n\tfnstsw %1" : "=m"(Result), "=a"(Status) : "t"(Value) : "st");
-    detail::Check(Status);
-    return Result;
-}
+#undef TRIANGLE_X87_STORE
 
 // FNSTENV keeps the caller's whole environment and FLDENV brings it back, pending flags included;
 // in between, FNCLEX leaves the arithmetic only its own flags to read.
