@@ -3,15 +3,12 @@
 #include "canvas.h"
 
 #include <algorithm>
+#include <compare>
 #include <cstdlib>
 
 namespace forms {
 
 namespace {
-
-// Products of two 33-bit values, which the pixel rules need exactly.
-__extension__ typedef __int128 TInt128;
-__extension__ typedef unsigned __int128 TUInt128;
 
 // For |Value| < 2^32.
 uint64_t Square(int64_t Value) {
@@ -23,11 +20,35 @@ uint32_t PixelOf(TColor Color) {
     return 0xFF000000u | (Color & 0x00FFFFFFu);
 }
 
-int64_t FloorDivide(TInt128 Dividend, TInt128 Divisor) {
-    TInt128 Quotient = Dividend / Divisor;
-    if (Dividend % Divisor != 0 && Dividend < 0)
-        --Quotient;
-    return static_cast<int64_t>(Quotient);
+// floor(Step * Delta / Steps + 1/2), exactly, for 0 <= Step < Steps < 2^32 and |Delta| <= Steps:
+// the product's magnitude fits 64 bits, and its remainder settles the half.
+int64_t RoundedShare(int64_t Step, int64_t Delta, int64_t Steps) {
+    const uint64_t Product = static_cast<uint64_t>(Step) * static_cast<uint64_t>(std::llabs(Delta));
+    const auto Divisor = static_cast<uint64_t>(Steps);
+    const auto Quotient = static_cast<int64_t>(Product / Divisor);
+    const uint64_t TwiceRemainder = 2 * (Product % Divisor);
+    if (Delta >= 0)
+        return Quotient + (TwiceRemainder >= Divisor ? 1 : 0);
+    return -Quotient - (TwiceRemainder > Divisor ? 1 : 0);
+}
+
+// An unsigned 128-bit value, as far as the ellipse rule needs one: made by multiplying two 64-bit
+// values, and compared.
+struct TWide {
+    uint64_t High;
+    uint64_t Low;
+    auto operator<=>(const TWide&) const = default;
+};
+
+// A * B exactly, from the products of their 32-bit halves.
+TWide Multiply(uint64_t A, uint64_t B) {
+    constexpr uint64_t Half = 0xFFFFFFFF;
+    const uint64_t LowLow = (A & Half) * (B & Half);
+    const uint64_t HighLow = (A >> 32) * (B & Half);
+    const uint64_t LowHigh = (A & Half) * (B >> 32);
+    const uint64_t Middle = (LowLow >> 32) + (HighLow & Half) + (LowHigh & Half);
+    return {(A >> 32) * (B >> 32) + (HighLow >> 32) + (LowHigh >> 32) + (Middle >> 32),
+            (Middle << 32) | (LowLow & Half)};
 }
 
 // Grows to the bounding box of the pixels drawn into it.
@@ -79,8 +100,7 @@ void TCanvas::LineTo(int32_t X, int32_t Y) {
     const uint32_t Pixel = PixelOf(Pen.Color);
     TTouchedArea Touched;
     for (int64_t Step = First; Step <= Last; ++Step) {
-        const int64_t Minor =
-            MinorStart + FloorDivide(TInt128{2} * Step * MinorDelta + Steps, TInt128{2} * Steps);
+        const int64_t Minor = MinorStart + RoundedShare(Step, MinorDelta, Steps);
         if (Minor < 0 || Minor >= MinorLimit)
             continue;
         const auto Major = static_cast<int32_t>(MajorStart + Step * MajorStep);
@@ -100,7 +120,7 @@ void TCanvas::Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
         return;
 
     // In half-pixel units from the box's centre: |dx| < BoxWidth and |dy| < BoxHeight, so every
-    // square fits 64 bits and every product 128.
+    // square fits 64 bits, and their products are compared in 128.
     const uint64_t WidthSquared = Square(BoxWidth);
     const uint64_t HeightSquared = Square(BoxHeight);
     const auto Covers = [&](int64_t PixelX, int64_t PixelY) {
@@ -108,8 +128,8 @@ void TCanvas::Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
             return false;
         const int64_t HalfX = 2 * (PixelX - X1) + 1 - BoxWidth;
         const int64_t HalfY = 2 * (PixelY - Y1) + 1 - BoxHeight;
-        return TUInt128{Square(HalfX)} * HeightSquared <=
-               TUInt128{WidthSquared} * (HeightSquared - Square(HalfY));
+        return Multiply(Square(HalfX), HeightSquared) <=
+               Multiply(WidthSquared, HeightSquared - Square(HalfY));
     };
 
     const auto Left = static_cast<int32_t>(std::max<int64_t>(X1, 0));
