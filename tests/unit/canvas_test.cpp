@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 
+#include "case_name.h"
 #include "forms/bitmap.h"
 #include "forms/canvas.h"
 
@@ -58,99 +59,161 @@ std::string Picture(const TBitmap& Bitmap, TColor PenColor) {
 
 } // namespace
 
-TEST(Canvas, DotIsAFilledDiscInsideItsSixBySixBox) {
-    TBitmap Bitmap(8, 8, White);
-    TCanvas Canvas(Bitmap);
-    Canvas.Pen.Color = clRed;
-    Canvas.Brush.Color = clBlack;
-    Canvas.Ellipse(1, 1, 7, 7);
-    EXPECT_EQ(Picture(Bitmap, clRed), "........\n"
-                                      "..oooo..\n"
-                                      ".o####o.\n"
-                                      ".o####o.\n"
-                                      ".o####o.\n"
-                                      ".o####o.\n"
-                                      "..oooo..\n"
-                                      "........\n");
-}
+namespace {
 
-TEST(Canvas, EllipseLeavesRightColumnAndBottomRowOutside) {
-    TBitmap Bitmap(9, 6, White);
+struct TEllipseCase {
+    const char* Name;
+    int32_t Width, Height; // of the surface
+    int32_t X1, Y1, X2, Y2;
+    const char* Picture;
+};
+
+class CanvasEllipse : public testing::TestWithParam<TEllipseCase> {};
+
+const TEllipseCase EllipseCases[] = {
+    {"DotIsAFilledDiscInsideItsSixBySixBox", 8, 8, 1, 1, 7, 7,
+     "........\n"
+     "..oooo..\n"
+     ".o####o.\n"
+     ".o####o.\n"
+     ".o####o.\n"
+     ".o####o.\n"
+     "..oooo..\n"
+     "........\n"},
+    {"RightColumnAndBottomRowOutside", 9, 6, 0, 0, 8, 5,
+     "..oooo...\n"
+     "oo####oo.\n"
+     "o######o.\n"
+     "oo####oo.\n"
+     "..oooo...\n"
+     ".........\n"},
+};
+
+} // namespace
+
+TEST_P(CanvasEllipse, OutlinesWithThePenAndFillsWithTheBrush) {
+    const TEllipseCase& Case = GetParam();
+    TBitmap Bitmap(Case.Width, Case.Height, White);
     TCanvas Canvas(Bitmap);
     Canvas.Pen.Color = clRed;
     Canvas.Brush.Color = clGreen;
-    Canvas.Ellipse(0, 0, 8, 5);
-    EXPECT_EQ(Picture(Bitmap, clRed), "..oooo...\n"
-                                      "oo####oo.\n"
-                                      "o######o.\n"
-                                      "oo####oo.\n"
-                                      "..oooo...\n"
-                                      ".........\n");
+    Canvas.Ellipse(Case.X1, Case.Y1, Case.X2, Case.Y2);
+    EXPECT_EQ(Picture(Bitmap, clRed), Case.Picture);
 }
 
-TEST(Canvas, EllipseWithoutAreaDrawsNothing) {
-    const struct {
-        int32_t X1, Y1, X2, Y2;
-    } Boxes[] = {{2, 2, 2, 6}, {2, 2, 6, 2}, {6, 2, 2, 6}, {INT32_MAX - 3, 2, INT32_MIN + 2, 6}};
-    for (const auto& Box : Boxes) {
-        TBitmap Bitmap(8, 8, White);
-        TCanvas Canvas(Bitmap);
-        Canvas.Ellipse(Box.X1, Box.Y1, Box.X2, Box.Y2);
-        EXPECT_TRUE(DrawnPixels(Bitmap).empty()) << Box.X1 << "," << Box.Y1;
-    }
+INSTANTIATE_TEST_SUITE_P(, CanvasEllipse, testing::ValuesIn(EllipseCases), CaseName<TEllipseCase>);
+
+namespace {
+
+struct TBoxCase {
+    const char* Name;
+    int32_t X1, Y1, X2, Y2;
+};
+
+class CanvasEmptyEllipse : public testing::TestWithParam<TBoxCase> {};
+
+const TBoxCase EmptyBoxes[] = {
+    {"NoWidth", 2, 2, 2, 6},
+    {"NoHeight", 2, 2, 6, 2},
+    {"RightEdgeLeftOfTheLeft", 6, 2, 2, 6},
+    // A width that would wrap to 6 in 32 bits.
+    {"WidthBeyond32Bits", INT32_MAX - 3, 2, INT32_MIN + 2, 6},
+};
+
+} // namespace
+
+TEST_P(CanvasEmptyEllipse, DrawsNothing) {
+    const TBoxCase& Box = GetParam();
+    TBitmap Bitmap(8, 8, White);
+    TCanvas Canvas(Bitmap);
+    Canvas.Ellipse(Box.X1, Box.Y1, Box.X2, Box.Y2);
+    EXPECT_TRUE(DrawnPixels(Bitmap).empty());
 }
 
-TEST(Canvas, LineToDrawsEachOctantWithoutItsEndPixel) {
-    const struct {
-        TPoint To;
-        std::vector<TPoint> Pixels;
-    } Cases[] = {
-        {{9, 7}, {{5, 5}, {6, 6}, {7, 6}, {8, 7}}}, {{7, 9}, {{5, 5}, {6, 6}, {6, 7}, {7, 8}}},
-        {{3, 9}, {{5, 5}, {5, 6}, {4, 7}, {4, 8}}}, {{1, 7}, {{5, 5}, {4, 6}, {3, 6}, {2, 7}}},
-        {{1, 3}, {{5, 5}, {4, 5}, {3, 4}, {2, 4}}}, {{3, 1}, {{5, 5}, {5, 4}, {4, 3}, {4, 2}}},
-        {{7, 1}, {{5, 5}, {6, 4}, {6, 3}, {7, 2}}}, {{9, 3}, {{5, 5}, {6, 5}, {7, 4}, {8, 4}}},
-        {{9, 5}, {{5, 5}, {6, 5}, {7, 5}, {8, 5}}}, {{5, 1}, {{5, 5}, {5, 4}, {5, 3}, {5, 2}}},
-        {{8, 8}, {{5, 5}, {6, 6}, {7, 7}}},         {{5, 5}, {}},
-    };
-    for (const auto& Case : Cases) {
-        TBitmap Bitmap(11, 11, White);
-        TCanvas Canvas(Bitmap);
-        Canvas.MoveTo(5, 5);
-        Canvas.LineTo(Case.To.X, Case.To.Y);
-        EXPECT_EQ(DrawnPixels(Bitmap), Sorted(Case.Pixels)) << Case.To.X << "," << Case.To.Y;
-        EXPECT_EQ(Canvas.GetPenPos(), Case.To);
-    }
+INSTANTIATE_TEST_SUITE_P(, CanvasEmptyEllipse, testing::ValuesIn(EmptyBoxes), CaseName<TBoxCase>);
+
+namespace {
+
+struct TLineCase {
+    const char* Name;
+    TPoint To; // from (5, 5)
+    std::vector<TPoint> Pixels;
+};
+
+class CanvasLine : public testing::TestWithParam<TLineCase> {};
+
+// y grows downward: south is down the surface.
+const TLineCase Octants[] = {
+    {"EastSouthEast", {9, 7}, {{5, 5}, {6, 6}, {7, 6}, {8, 7}}},
+    {"SouthSouthEast", {7, 9}, {{5, 5}, {6, 6}, {6, 7}, {7, 8}}},
+    {"SouthSouthWest", {3, 9}, {{5, 5}, {5, 6}, {4, 7}, {4, 8}}},
+    {"WestSouthWest", {1, 7}, {{5, 5}, {4, 6}, {3, 6}, {2, 7}}},
+    {"WestNorthWest", {1, 3}, {{5, 5}, {4, 5}, {3, 4}, {2, 4}}},
+    {"NorthNorthWest", {3, 1}, {{5, 5}, {5, 4}, {4, 3}, {4, 2}}},
+    {"NorthNorthEast", {7, 1}, {{5, 5}, {6, 4}, {6, 3}, {7, 2}}},
+    {"EastNorthEast", {9, 3}, {{5, 5}, {6, 5}, {7, 4}, {8, 4}}},
+    {"East", {9, 5}, {{5, 5}, {6, 5}, {7, 5}, {8, 5}}},
+    {"North", {5, 1}, {{5, 5}, {5, 4}, {5, 3}, {5, 2}}},
+    {"SouthEastDiagonal", {8, 8}, {{5, 5}, {6, 6}, {7, 7}}},
+    {"NoLength", {5, 5}, {}},
+};
+
+} // namespace
+
+TEST_P(CanvasLine, DrawsEachOctantWithoutItsEndPixel) {
+    const TLineCase& Case = GetParam();
+    TBitmap Bitmap(11, 11, White);
+    TCanvas Canvas(Bitmap);
+    Canvas.MoveTo(5, 5);
+    Canvas.LineTo(Case.To.X, Case.To.Y);
+    EXPECT_EQ(DrawnPixels(Bitmap), Sorted(Case.Pixels));
+    EXPECT_EQ(Canvas.GetPenPos(), Case.To);
 }
 
-TEST(Canvas, ClippedLineDrawsTheSamePixelsAsUnclipped) {
-    // The same lines on a 40 x 40 surface and, shifted by (100, 100), inside a 240 x 240 one.
-    const struct {
-        TPoint From, To;
-    } Lines[] = {
-        {{-37, -5}, {50, 31}},
-        {{45, 70}, {-20, -13}},
-        {{-1, 39}, {39, -1}},
-        {{13, -90}, {27, 130}},
-    };
-    for (const auto& Line : Lines) {
-        TBitmap Small(40, 40, White);
-        TCanvas SmallCanvas(Small);
-        SmallCanvas.MoveTo(Line.From.X, Line.From.Y);
-        SmallCanvas.LineTo(Line.To.X, Line.To.Y);
+INSTANTIATE_TEST_SUITE_P(, CanvasLine, testing::ValuesIn(Octants), CaseName<TLineCase>);
 
-        TBitmap Large(240, 240, White);
-        TCanvas LargeCanvas(Large);
-        LargeCanvas.MoveTo(Line.From.X + 100, Line.From.Y + 100);
-        LargeCanvas.LineTo(Line.To.X + 100, Line.To.Y + 100);
-        std::vector<TPoint> Visible;
-        for (const TPoint P : DrawnPixels(Large))
-            if (P.X >= 100 && P.X < 140 && P.Y >= 100 && P.Y < 140)
-                Visible.push_back({P.X - 100, P.Y - 100});
+namespace {
 
-        EXPECT_FALSE(Visible.empty());
-        EXPECT_EQ(DrawnPixels(Small), Visible) << Line.From.X << "," << Line.From.Y;
-    }
+struct TClippedCase {
+    const char* Name;
+    TPoint From, To;
+};
+
+class CanvasClippedLine : public testing::TestWithParam<TClippedCase> {};
+
+// On a 40 x 40 surface.
+const TClippedCase CanvasClippedLines[] = {
+    {"InFromTheLeftOutOnTheRight", {-37, -5}, {50, 31}},
+    {"FromBelowRightToAboveLeft", {45, 70}, {-20, -13}},
+    {"BetweenPointsJustOutsideTwoCorners", {-1, 39}, {39, -1}},
+    {"SteepAcrossTopAndBottom", {13, -90}, {27, 130}},
+};
+
+} // namespace
+
+TEST_P(CanvasClippedLine, DrawsTheSamePixelsAsUnclipped) {
+    // The same line inside a 240 x 240 surface, shifted by (100, 100).
+    const TClippedCase& Line = GetParam();
+    TBitmap Small(40, 40, White);
+    TCanvas SmallCanvas(Small);
+    SmallCanvas.MoveTo(Line.From.X, Line.From.Y);
+    SmallCanvas.LineTo(Line.To.X, Line.To.Y);
+
+    TBitmap Large(240, 240, White);
+    TCanvas LargeCanvas(Large);
+    LargeCanvas.MoveTo(Line.From.X + 100, Line.From.Y + 100);
+    LargeCanvas.LineTo(Line.To.X + 100, Line.To.Y + 100);
+    std::vector<TPoint> Visible;
+    for (const TPoint P : DrawnPixels(Large))
+        if (P.X >= 100 && P.X < 140 && P.Y >= 100 && P.Y < 140)
+            Visible.push_back({P.X - 100, P.Y - 100});
+
+    EXPECT_FALSE(Visible.empty());
+    EXPECT_EQ(DrawnPixels(Small), Visible);
 }
+
+INSTANTIATE_TEST_SUITE_P(, CanvasClippedLine, testing::ValuesIn(CanvasClippedLines),
+                         CaseName<TClippedCase>);
 
 TEST(Canvas, FiguresFromTheEdgesOfTheCoordinateRangeStayDefined) {
     TBitmap Bitmap(16, 16, White);
