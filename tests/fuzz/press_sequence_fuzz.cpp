@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 using namespace construction;
@@ -86,7 +87,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
         TConstructionState Expected = Before;
         const std::string_view ExpectedError = Expect(Expected, X, Y);
         Require(Error == ExpectedError, "the error differs from the step's own");
-        Require(SameRecord(ConstructionState, Expected), "a field holds neither old nor new value");
+        const std::string Differences = RecordDifferences(ConstructionState, Expected);
+        if (!Differences.empty())
+            std::fputs(Differences.c_str(), stderr);
+        Require(Differences.empty(), "a field holds neither old nor new value");
         if (!Error.empty() && Before.PressCount == 1)
             Require(ConstructionState.SlopeAB == 0 && ConstructionState.InterceptAB == 0 &&
                         ConstructionState.SlopePerp == 0,

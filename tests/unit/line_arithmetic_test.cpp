@@ -182,7 +182,7 @@ TEST(LineArithmetic, BaseLineErrorsLeaveNoLine) {
         Expected.SlopeAB = Expected.InterceptAB = Expected.SlopePerp = 0;
 
         EXPECT_EQ(ErrorOf(ComputeBaseLine, State), Case.Error) << Case.Why;
-        EXPECT_TRUE(SameRecord(State, Expected)) << Case.Why;
+        EXPECT_EQ(RecordDifferences(State, Expected), "") << Case.Why;
     }
 }
 

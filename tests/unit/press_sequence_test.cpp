@@ -94,7 +94,7 @@ TEST_F(PressSequence, OneCycleDrawsTheTriangleAndClearsIt) {
     EXPECT_EQ(Window.RepaintCount(), 1);
     TConstructionState AfterClearing = BeforeClearing;
     AfterClearing.PressCount = 0;
-    EXPECT_TRUE(SameRecord(ConstructionState, AfterClearing));
+    EXPECT_EQ(RecordDifferences(ConstructionState, AfterClearing), "");
 
     EXPECT_EQ(Press(10, 20), "");
     ExpectDot(10, 20);
@@ -147,7 +147,7 @@ TEST_F(PressSequence, FormCreateResetsOnlyThePressCount) {
     FormCreate(nullptr);
     TConstructionState Reset = Before;
     Reset.PressCount = 0;
-    EXPECT_TRUE(SameRecord(ConstructionState, Reset));
+    EXPECT_EQ(RecordDifferences(ConstructionState, Reset), "");
 }
 
 TEST_F(PressSequence, VerticalSideFailsAndTheThirdPressFindsNoEarlierLine) {
