@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 
+#include "case_name.h"
 #include "construction/construction_state.h"
 #include "construction/math_error.h"
 #include "construction/press_sequence.h"
@@ -37,16 +38,23 @@ protected:
         return {};
     }
 
-    // What the window should show, drawn figure by figure on a surface of its own.
-    void ExpectDot(int32_t X, int32_t Y) {
+    std::string Press(TPoint P) { return Press(P.X, P.Y); }
+
+    // What the window should show, drawn figure by figure on a surface of its own: a vertex's
+    // dot; B's dot and the side from A; C's dot, the foot's and the altitude between them.
+    void ExpectDot(TPoint P) {
         Expected.Canvas().Pen.Color = clBlack;
         Expected.Canvas().Brush.Color = clBlack;
-        Expected.Canvas().Ellipse(X - 3, Y - 3, X + 3, Y + 3);
+        Expected.Canvas().Ellipse(P.X - 3, P.Y - 3, P.X + 3, P.Y + 3);
     }
-    void ExpectLine(TColor Color, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
-        Expected.Canvas().Pen.Color = Color;
-        Expected.Canvas().MoveTo(X1, Y1);
-        Expected.Canvas().LineTo(X2, Y2);
+    void ExpectSide(TPoint A, TPoint B) {
+        ExpectDot(B);
+        ExpectLine(clGreen, A, B);
+    }
+    void ExpectAltitude(TPoint C, TPoint F) {
+        ExpectDot(C);
+        ExpectDot(F);
+        ExpectLine(clRed, C, F);
     }
     void ExpectShown(const char* When) {
         for (int32_t Y = 0; Y < Height; ++Y)
@@ -59,37 +67,94 @@ protected:
 
     TMemorySurface Window{Width, Height, Background};
     TMemorySurface Expected{Width, Height, Background};
+
+private:
+    void ExpectLine(TColor Color, TPoint From, TPoint To) {
+        Expected.Canvas().Pen.Color = Color;
+        Expected.Canvas().MoveTo(From.X, From.Y);
+        Expected.Canvas().LineTo(To.X, To.Y);
+    }
+};
+
+// A pixel that must hold a colour, whatever the reference drawing says.
+struct TSpot {
+    TPoint At;
+    TColor Color;
+};
+
+struct TTriangleCase {
+    const char* Name;
+    TPoint A, B, C, F;
+    std::vector<TSpot> Spots;
+};
+
+class PressSequenceTriangle : public PressSequence,
+                              public testing::WithParamInterface<TTriangleCase> {};
+
+const TTriangleCase Triangles[] = {
+    {"FootBetweenAAndB",
+     {100, 100},
+     {300, 100},
+     {200, 50},
+     {200, 100},
+     {{{150, 100}, clGreen}, {{200, 60}, clRed}, {{200, 100}, clBlack}, {{200, 95}, clRed}}},
+    // The side stays between its vertices.
+    {"FootBeyondB", {100, 100}, {200, 100}, {300, 40}, {300, 100}, {{{250, 100}, Background}}},
+};
+
+struct TPressKind {
+    const char* Name;
+    TMouseButton Button;
+    TShiftState Shift;
+};
+
+class PressSequenceKind : public PressSequence, public testing::WithParamInterface<TPressKind> {};
+
+const TPressKind PressKinds[] = {
+    {"Right", TMouseButton::mbRight, {}},
+    {"MiddleWithShiftAndCtrl",
+     TMouseButton::mbMiddle,
+     {TShiftStateElement::ssShift, TShiftStateElement::ssCtrl}},
+    {"LeftDoubleClick",
+     TMouseButton::mbLeft,
+     {TShiftStateElement::ssLeft, TShiftStateElement::ssDouble}},
+    {"RightDoubleClickWithAlt",
+     TMouseButton::mbRight,
+     {TShiftStateElement::ssAlt, TShiftStateElement::ssDouble}},
 };
 
 } // namespace
 
-TEST_F(PressSequence, OneCycleDrawsTheTriangleAndClearsIt) {
-    EXPECT_EQ(Press(100, 100), "");
-    ExpectDot(100, 100);
+TEST_P(PressSequenceTriangle, DrawsEachVertexTheSideAndTheAltitude) {
+    const TTriangleCase& Case = GetParam();
+    EXPECT_EQ(Press(Case.A), "");
+    ExpectDot(Case.A);
     ExpectShown("after A");
     EXPECT_EQ(ConstructionState.PressCount, 1);
 
-    EXPECT_EQ(Press(300, 100), "");
-    ExpectDot(300, 100);
-    ExpectLine(clGreen, 100, 100, 300, 100);
+    EXPECT_EQ(Press(Case.B), "");
+    ExpectSide(Case.A, Case.B);
     ExpectShown("after B");
     EXPECT_EQ(ConstructionState.PressCount, 2);
 
-    EXPECT_EQ(Press(200, 50), "");
-    ExpectDot(200, 50);
-    ExpectDot(200, 100);
-    ExpectLine(clRed, 200, 50, 200, 100);
+    EXPECT_EQ(Press(Case.C), "");
+    ExpectAltitude(Case.C, Case.F);
     ExpectShown("after C");
     EXPECT_EQ(ConstructionState.PressCount, 3);
-    // Spot checks that do not depend on the reference drawing.
-    EXPECT_EQ(Window.Bitmap().Pixel(150, 100), clGreen);
-    EXPECT_EQ(Window.Bitmap().Pixel(200, 60), clRed);
-    EXPECT_EQ(Window.Bitmap().Pixel(200, 100), clBlack);
-    EXPECT_EQ(Window.Bitmap().Pixel(200, 95), clRed);
+    for (const TSpot& Spot : Case.Spots)
+        EXPECT_EQ(Window.Bitmap().Pixel(Spot.At.X, Spot.At.Y), Spot.Color)
+            << "(" << Spot.At.X << ", " << Spot.At.Y << ")";
+}
 
+INSTANTIATE_TEST_SUITE_P(, PressSequenceTriangle, testing::ValuesIn(Triangles),
+                         CaseName<TTriangleCase>);
+
+TEST_F(PressSequence, TheFourthPressClearsEverythingAndTheFifthIsANewA) {
+    Press(100, 100);
+    Press(300, 100);
+    Press(200, 50);
     const TConstructionState BeforeClearing = ConstructionState;
     EXPECT_EQ(Press(250, 250), "");
-    Expected.Repaint();
     ExpectShown("after the clearing press");
     EXPECT_EQ(Window.RepaintCount(), 1);
     TConstructionState AfterClearing = BeforeClearing;
@@ -97,48 +162,26 @@ TEST_F(PressSequence, OneCycleDrawsTheTriangleAndClearsIt) {
     EXPECT_EQ(RecordDifferences(ConstructionState, AfterClearing), "");
 
     EXPECT_EQ(Press(10, 20), "");
-    ExpectDot(10, 20);
+    ExpectDot({10, 20});
     ExpectShown("after the next A");
     EXPECT_EQ(ConstructionState.X1, 10);
     EXPECT_EQ(ConstructionState.Y1, 20);
 }
 
-TEST_F(PressSequence, ObtuseTriangleKeepsTheSideBetweenItsVertices) {
-    Press(100, 100);
-    Press(200, 100);
-    Press(300, 40);
-    ExpectDot(100, 100);
-    ExpectDot(200, 100);
-    ExpectLine(clGreen, 100, 100, 200, 100);
-    ExpectDot(300, 40);
-    ExpectDot(300, 100);
-    ExpectLine(clRed, 300, 40, 300, 100);
-    ExpectShown("after C");
-    EXPECT_EQ(Window.Bitmap().Pixel(250, 100), Background);
+TEST_P(PressSequenceKind, CountsLikeAnyOther) {
+    const TPressKind& Kind = GetParam();
+    Press(100, 100, Kind.Button, Kind.Shift);
+    Press(200, 200, Kind.Button, Kind.Shift);
+    Press(100, 101, Kind.Button, Kind.Shift);
+    EXPECT_EQ(ConstructionState.PressCount, 3);
+    EXPECT_EQ(ConstructionState.FootX, 100);
+    EXPECT_EQ(ConstructionState.FootY, 100);
+    Press(0, 0, Kind.Button, Kind.Shift);
+    EXPECT_EQ(ConstructionState.PressCount, 0);
+    EXPECT_EQ(Window.RepaintCount(), 1);
 }
 
-TEST_F(PressSequence, EveryButtonAndShiftStateCountsAlike) {
-    const struct {
-        TMouseButton Button;
-        TShiftState Shift;
-    } Presses[] = {
-        {TMouseButton::mbRight, {}},
-        {TMouseButton::mbMiddle, {TShiftStateElement::ssShift, TShiftStateElement::ssCtrl}},
-        {TMouseButton::mbLeft, {TShiftStateElement::ssLeft, TShiftStateElement::ssDouble}},
-        {TMouseButton::mbRight, {TShiftStateElement::ssAlt, TShiftStateElement::ssDouble}},
-    };
-    for (const auto& P : Presses) {
-        Press(100, 100, P.Button, P.Shift);
-        Press(200, 200, P.Button, P.Shift);
-        Press(100, 101, P.Button, P.Shift);
-        EXPECT_EQ(ConstructionState.PressCount, 3);
-        EXPECT_EQ(ConstructionState.FootX, 100);
-        EXPECT_EQ(ConstructionState.FootY, 100);
-        Press(0, 0, P.Button, P.Shift);
-        EXPECT_EQ(ConstructionState.PressCount, 0);
-    }
-    EXPECT_EQ(Window.RepaintCount(), 4);
-}
+INSTANTIATE_TEST_SUITE_P(, PressSequenceKind, testing::ValuesIn(PressKinds), CaseName<TPressKind>);
 
 TEST_F(PressSequence, FormCreateResetsOnlyThePressCount) {
     Press(100, 100);
@@ -161,9 +204,8 @@ TEST_F(PressSequence, VerticalSideFailsAndTheThirdPressFindsNoEarlierLine) {
 
     EXPECT_EQ(Press(50, 50), "");
     EXPECT_EQ(Press(50, 150), "Floating point division by zero");
-    ExpectDot(50, 50);
-    ExpectDot(50, 150);
-    ExpectLine(clGreen, 50, 50, 50, 150);
+    ExpectDot({50, 50});
+    ExpectSide({50, 50}, {50, 150});
     ExpectShown("after the vertical side");
     EXPECT_EQ(ConstructionState.PressCount, 2);
     EXPECT_EQ(ConstructionState.X2, 50);
@@ -174,7 +216,7 @@ TEST_F(PressSequence, VerticalSideFailsAndTheThirdPressFindsNoEarlierLine) {
 
     // Taken as C, computed against no line: its error, and nothing drawn but its dot.
     EXPECT_EQ(Press(120, 80), "Floating point division by zero");
-    ExpectDot(120, 80);
+    ExpectDot({120, 80});
     ExpectShown("after C");
     EXPECT_EQ(ConstructionState.PressCount, 3);
     EXPECT_EQ(ConstructionState.InterceptPerp, 80);
