@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 
+#include "case_name.h"
 #include "forms/application.h"
 #include "forms/form.h"
 #include "forms/form_window.h"
@@ -76,43 +77,85 @@ protected:
 
 } // namespace
 
-TEST_F(FormDispatch, OnCreateAndEveryPressReachTheirHandlersWithTheFormAsSender) {
-    using enum TShiftStateElement;
+TEST_F(FormDispatch, OnCreateReachesItsHandlerWithTheFormAsSender) {
     ASSERT_EQ(Form.Created.size(), 1u);
     EXPECT_EQ(Form.Created[0], static_cast<TObject*>(&Form));
+}
 
-    QTest::mousePress(Handle(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 50));
-    QTest::mouseRelease(Handle(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 50));
-    QTest::mousePress(Handle(), Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier,
-                      QPoint(41, 51));
-    QTest::mouseRelease(Handle(), Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier,
-                        QPoint(41, 51));
+namespace {
+
+struct TExpectedPress {
+    TMouseButton Button;
+    TShiftState Shift;
+    int32_t X, Y;
+};
+
+struct TClickCase {
+    const char* Name;
+    Qt::MouseButton Button;
+    Qt::KeyboardModifiers Modifiers;
+    QPoint At;
+    bool Double;
+    std::vector<TExpectedPress> Presses;
+};
+
+class FormDispatchPress : public FormDispatch, public testing::WithParamInterface<TClickCase> {};
+
+using enum TShiftStateElement;
+
+const TClickCase ClickCases[] = {
+    {"Left",
+     Qt::LeftButton,
+     Qt::NoModifier,
+     {40, 50},
+     false,
+     {{TMouseButton::mbLeft, {ssLeft}, 40, 50}}},
+    {"RightWithShiftAndCtrl",
+     Qt::RightButton,
+     Qt::ShiftModifier | Qt::ControlModifier,
+     {41, 51},
+     false,
+     {{TMouseButton::mbRight, {ssShift, ssCtrl, ssRight}, 41, 51}}},
     // QTest takes (0, 0) for "the window's centre".
-    QTest::mousePress(Handle(), Qt::MiddleButton, Qt::AltModifier, QPoint(0, 1));
-    QTest::mouseRelease(Handle(), Qt::MiddleButton, Qt::AltModifier, QPoint(0, 1));
-    QTest::mouseDClick(Handle(), Qt::LeftButton, Qt::NoModifier, QPoint(299, 199));
+    {"MiddleWithAltOnTheLeftEdge",
+     Qt::MiddleButton,
+     Qt::AltModifier,
+     {0, 1},
+     false,
+     {{TMouseButton::mbMiddle, {ssAlt, ssMiddle}, 0, 1}}},
+    // Two presses, the second marked as the double click's.
+    {"DoubleClickInTheBottomRightCorner",
+     Qt::LeftButton,
+     Qt::NoModifier,
+     {299, 199},
+     true,
+     {{TMouseButton::mbLeft, {ssLeft}, 299, 199},
+      {TMouseButton::mbLeft, {ssLeft, ssDouble}, 299, 199}}},
+};
 
-    const struct {
-        TMouseButton Button;
-        TShiftState Shift;
-        int32_t X, Y;
-    } Expected[] = {
-        {TMouseButton::mbLeft, {ssLeft}, 40, 50},
-        {TMouseButton::mbRight, {ssShift, ssCtrl, ssRight}, 41, 51},
-        {TMouseButton::mbMiddle, {ssAlt, ssMiddle}, 0, 1},
-        {TMouseButton::mbLeft, {ssLeft}, 299, 199},
-        {TMouseButton::mbLeft, {ssLeft, ssDouble}, 299, 199},
-    };
-    ASSERT_EQ(Form.Presses.size(), std::size(Expected));
-    for (size_t Index = 0; Index < std::size(Expected); ++Index) {
+} // namespace
+
+TEST_P(FormDispatchPress, ReachesItsHandlerWithTheFormAsSender) {
+    const TClickCase& Click = GetParam();
+    if (Click.Double) {
+        QTest::mouseDClick(Handle(), Click.Button, Click.Modifiers, Click.At);
+    } else {
+        QTest::mousePress(Handle(), Click.Button, Click.Modifiers, Click.At);
+        QTest::mouseRelease(Handle(), Click.Button, Click.Modifiers, Click.At);
+    }
+    ASSERT_EQ(Form.Presses.size(), Click.Presses.size());
+    for (size_t Index = 0; Index < Click.Presses.size(); ++Index) {
         const TPress& Press = Form.Presses[Index];
+        const TExpectedPress& Expected = Click.Presses[Index];
         EXPECT_EQ(Press.Sender, static_cast<TObject*>(&Form)) << Index;
-        EXPECT_EQ(Press.Button, Expected[Index].Button) << Index;
-        EXPECT_EQ(Press.Shift, Expected[Index].Shift) << Index;
-        EXPECT_EQ(Press.X, Expected[Index].X) << Index;
-        EXPECT_EQ(Press.Y, Expected[Index].Y) << Index;
+        EXPECT_EQ(Press.Button, Expected.Button) << Index;
+        EXPECT_EQ(Press.Shift, Expected.Shift) << Index;
+        EXPECT_EQ(Press.X, Expected.X) << Index;
+        EXPECT_EQ(Press.Y, Expected.Y) << Index;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, FormDispatchPress, testing::ValuesIn(ClickCases), CaseName<TClickCase>);
 
 TEST_F(FormDispatch, AnErrorIsReportedInAModalBoxThatSwallowsPresses) {
     QString Text, Caption;
@@ -148,6 +191,8 @@ TEST_F(FormDispatch, AnErrorIsReportedInAModalBoxThatSwallowsPresses) {
     EXPECT_EQ(Form.Presses.size(), 1u) << "a press made while the box was open arrived late";
     QTest::mouseRelease(Handle(), Qt::LeftButton, Qt::NoModifier, QPoint(13, 5));
     QTest::mousePress(Handle(), Qt::LeftButton, Qt::NoModifier, QPoint(70, 71));
+    // Released, so that no later test finds the button held.
+    QTest::mouseRelease(Handle(), Qt::LeftButton, Qt::NoModifier, QPoint(70, 71));
     ASSERT_EQ(Form.Presses.size(), 2u);
     EXPECT_EQ(Form.Presses[1].X, 70);
 }

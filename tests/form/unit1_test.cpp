@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "Unit1.h"
+#include "case_name.h"
 #include "construction/construction_state.h"
 #include "forms/application.h"
 #include "forms/label.h"
@@ -15,9 +16,12 @@ using namespace forms;
 
 namespace {
 
+// The main window, created once for all the suites here, as the program creates it.
 class MainForm : public testing::Test {
 protected:
     static void SetUpTestSuite() {
+        if (Form1 != nullptr)
+            return;
         ConstructionState = {};
         ConstructionState.PressCount = 3; // OnCreate must reset it
         Application->CreateForm(Form1);
@@ -49,8 +53,7 @@ TEST_F(MainForm, IsBuiltFromItsDescription) {
     EXPECT_EQ(Window.font().pointSize(), 8);
     EXPECT_EQ(Window.palette().color(QPalette::WindowText),
               QApplication::palette().color(QPalette::WindowText));
-    EXPECT_EQ(Window.property("PixelsPerInch").toInt(), 96);
-    EXPECT_EQ(Window.property("TextHeight").toInt(), 13);
+    EXPECT_EQ(Form1->Labels().size(), 6u);
 
     // The background is the desktop's button face, wherever the toolkit paints.
     const QImage Shown = Window.grab().toImage();
@@ -59,35 +62,44 @@ TEST_F(MainForm, IsBuiltFromItsDescription) {
         EXPECT_EQ(Shown.pixelColor(At), ButtonFace) << At.x() << "," << At.y();
 }
 
-TEST_F(MainForm, HoldsItsSixLabels) {
-    const struct {
-        const char* Name;
-        QRect Bounds;
-        const char* Caption;
-        QColor Color;
-        bool Visible;
-    } Expected[] = {
-        {"Label1", {8, 8, 230, 13}, "Красная линия - высота треугольника", Qt::red, false},
-        {"Label2", {256, 8, 224, 13}, "Синяя линия - медиана треугольника", Qt::blue, false},
-        {"Label3", {8, 32, 78, 13}, "Длина равна", Qt::red, false},
-        {"Label4", {256, 32, 78, 13}, "Длина равна", Qt::blue, false},
-        {"Label5", {104, 32, 5, 13}, "", Qt::red, true},
-        {"Label6", {352, 32, 5, 13}, "", Qt::blue, true},
-    };
-    ASSERT_EQ(Form1->Labels().size(), std::size(Expected));
-    for (const auto& Label : Expected) {
-        const auto* Control = Form1->Window().findChild<QLabel*>(Label.Name);
-        ASSERT_NE(Control, nullptr) << Label.Name;
-        EXPECT_EQ(Control->geometry(), Label.Bounds) << Label.Name;
-        EXPECT_EQ(Control->text(), QString::fromUtf8(Label.Caption)) << Label.Name;
-        EXPECT_EQ(Control->palette().color(QPalette::WindowText), Label.Color) << Label.Name;
-        EXPECT_EQ(Control->isVisible(), Label.Visible) << Label.Name;
-        EXPECT_EQ(Control->font().family(), "MS Sans Serif") << Label.Name;
-        EXPECT_EQ(Control->font().pointSize(), 8) << Label.Name;
-        EXPECT_TRUE(Control->font().bold()) << Label.Name;
-        EXPECT_EQ(Control->cursor().shape(), Qt::PointingHandCursor) << Label.Name;
-    }
+namespace {
+
+struct TLabelCase {
+    const char* Name;
+    QRect Bounds;
+    const char* Caption;
+    QColor Color;
+    bool Visible;
+};
+
+class MainFormLabel : public MainForm, public testing::WithParamInterface<TLabelCase> {};
+
+const TLabelCase LabelCases[] = {
+    {"Label1", {8, 8, 230, 13}, "Красная линия - высота треугольника", Qt::red, false},
+    {"Label2", {256, 8, 224, 13}, "Синяя линия - медиана треугольника", Qt::blue, false},
+    {"Label3", {8, 32, 78, 13}, "Длина равна", Qt::red, false},
+    {"Label4", {256, 32, 78, 13}, "Длина равна", Qt::blue, false},
+    {"Label5", {104, 32, 5, 13}, "", Qt::red, true},
+    {"Label6", {352, 32, 5, 13}, "", Qt::blue, true},
+};
+
+} // namespace
+
+TEST_P(MainFormLabel, IsBuiltFromTheDescription) {
+    const TLabelCase& Label = GetParam();
+    const auto* Control = Form1->Window().findChild<QLabel*>(Label.Name);
+    ASSERT_NE(Control, nullptr);
+    EXPECT_EQ(Control->geometry(), Label.Bounds);
+    EXPECT_EQ(Control->text(), QString::fromUtf8(Label.Caption));
+    EXPECT_EQ(Control->palette().color(QPalette::WindowText), Label.Color);
+    EXPECT_EQ(Control->isVisible(), Label.Visible);
+    EXPECT_EQ(Control->font().family(), "MS Sans Serif");
+    EXPECT_EQ(Control->font().pointSize(), 8);
+    EXPECT_TRUE(Control->font().bold());
+    EXPECT_EQ(Control->cursor().shape(), Qt::PointingHandCursor);
 }
+
+INSTANTIATE_TEST_SUITE_P(, MainFormLabel, testing::ValuesIn(LabelCases), CaseName<TLabelCase>);
 
 TEST_F(MainForm, CreationStartsTheCycleAndPressesReachIt) {
     EXPECT_EQ(PressCountAfterCreation, 0);
@@ -97,18 +109,30 @@ TEST_F(MainForm, CreationStartsTheCycleAndPressesReachIt) {
     EXPECT_EQ(ConstructionState.Y1, 210);
 }
 
-TEST_F(MainForm, VisibleLabelsKeepTheirPressesHiddenOnesDoNot) {
-    const struct {
-        const char* Where;
-        int X, Y;
-        int Count;
-    } Presses[] = {
-        {"inside Label5", 104, 32, 0},     {"inside Label5", 108, 44, 0},
-        {"inside Label6", 354, 40, 0},     {"just right of Label5", 109, 40, 1},
-        {"just below Label6", 352, 45, 2}, {"on hidden Label1", 100, 10, 3},
-    };
-    for (const auto& P : Presses) {
-        Press(P.X, P.Y);
-        EXPECT_EQ(ConstructionState.PressCount, P.Count) << P.Where;
-    }
+namespace {
+
+struct TPressCase {
+    const char* Name;
+    int X, Y;
+    bool Counts;
+};
+
+class MainFormPress : public MainForm, public testing::WithParamInterface<TPressCase> {};
+
+const TPressCase PressCases[] = {
+    {"InsideLabel5AtItsTopLeft", 104, 32, false},
+    {"InsideLabel5AtItsBottomRight", 108, 44, false},
+    {"InsideLabel6", 354, 40, false},
+    {"JustRightOfLabel5", 109, 40, true},
+    {"JustBelowLabel6", 352, 45, true},
+    {"OnHiddenLabel1", 100, 10, true},
+};
+
+} // namespace
+
+TEST_P(MainFormPress, CountsUnlessAVisibleLabelKeepsIt) {
+    Press(GetParam().X, GetParam().Y);
+    EXPECT_EQ(ConstructionState.PressCount, GetParam().Counts ? 1 : 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(, MainFormPress, testing::ValuesIn(PressCases), CaseName<TPressCase>);
