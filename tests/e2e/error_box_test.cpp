@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: MIT
 
-#include "shared_desktop.h"
 #include "triangle_test.h"
 #include "wait.h"
 
 #include <algorithm>
-#include <cctype>
 
 using namespace e2e;
 using forms::TPoint;
@@ -27,7 +25,8 @@ protected:
         if (Box == None)
             return {};
         EXPECT_EQ(Desktop.TransientFor(Box), MainWindow);
-        EXPECT_EQ(Desktop.Title(Box), ApplicationTitle());
+        // The executable is "triangle", installed or built.
+        EXPECT_EQ(Desktop.Title(Box), "triangle");
         const auto Type = Desktop.AtomNames(Box, "_NET_WM_WINDOW_TYPE");
         EXPECT_TRUE(Has(Type, "_NET_WM_WINDOW_TYPE_DIALOG"));
         EXPECT_TRUE(Has(Desktop.AtomNames(Box, "_NET_WM_STATE"), "_NET_WM_STATE_MODAL"));
@@ -36,18 +35,6 @@ protected:
 
     void Dismiss(Window Box) {
         EXPECT_TRUE(DismissErrorBox(Box)) << "Return did not close the box";
-    }
-
-    // The executable's file name without its directory, cut at its first dot, every character
-    // after the first in lower case: the box's caption.
-    static std::string ApplicationTitle() {
-        const std::string& Path = ProgramPath();
-        std::string Title = Path.substr(Path.rfind('/') + 1);
-        Title = Title.substr(0, Title.find('.'));
-        for (size_t Index = 1; Index < Title.size(); ++Index)
-            Title[Index] =
-                static_cast<char>(std::tolower(static_cast<unsigned char>(Title[Index])));
-        return Title;
     }
 
     static bool Has(const std::vector<std::string>& Names, const char* Name) {
