@@ -6,30 +6,46 @@
 
 #include <bit>
 #include <cstdint>
+#include <ostream>
 #include <sstream>
 #include <string>
-#include <type_traits>
 
-// The fields in which Actual differs from Expected, each with both values; empty when none does.
-// Field by field, the reals bit for bit: copies of the record may differ in their padding.
+namespace record_fields {
+
+// The reals bit for bit.
+inline bool Same(double A, double B) {
+    return std::bit_cast<uint64_t>(A) == std::bit_cast<uint64_t>(B);
+}
+inline bool Same(int32_t A, int32_t B) {
+    return A == B;
+}
+
+inline void Show(std::ostream& Out, double Value) {
+    Out << Value << " (" << std::hexfloat << Value << std::defaultfloat << ")";
+}
+inline void Show(std::ostream& Out, int32_t Value) {
+    Out << Value;
+}
+
+} // namespace record_fields
+
+// The fields in which Actual differs from Expected, a line each with both values; empty when none
+// does. Field by field: copies of the record may differ in their padding.
 inline std::string RecordDifferences(const construction::TConstructionState& Actual,
                                      const construction::TConstructionState& Expected) {
     using construction::TConstructionState;
-    std::ostringstream Differences;
+    std::string Differences;
     const auto Compare = [&]<class TField>(const char* Name, TField TConstructionState::*Field) {
-        const TField Value = Actual.*Field;
-        const TField Wanted = Expected.*Field;
-        if constexpr (std::is_same_v<TField, double>) {
-            if (std::bit_cast<uint64_t>(Value) == std::bit_cast<uint64_t>(Wanted))
-                return;
-            Differences << Name << " is " << Value << " (" << std::hexfloat << Value
-                        << "), expected " << std::defaultfloat << Wanted << " (" << std::hexfloat
-                        << Wanted << ")" << std::defaultfloat << "\n";
-        } else if (Value != Wanted) {
-            Differences << Name << " is " << Value << ", expected " << Wanted << "\n";
-        }
+        if (record_fields::Same(Actual.*Field, Expected.*Field))
+            return;
+        std::ostringstream Line;
+        Line.precision(17);
+        Line << Name << " is ";
+        record_fields::Show(Line, Actual.*Field);
+        Line << ", expected ";
+        record_fields::Show(Line, Expected.*Field);
+        Differences += Line.str() + "\n";
     };
-    Differences.precision(17);
     Compare("SlopeAB", &TConstructionState::SlopeAB);
     Compare("SlopePerp", &TConstructionState::SlopePerp);
     Compare("InterceptAB", &TConstructionState::InterceptAB);
@@ -43,5 +59,5 @@ inline std::string RecordDifferences(const construction::TConstructionState& Act
     Compare("Y2", &TConstructionState::Y2);
     Compare("X3", &TConstructionState::X3);
     Compare("Y3", &TConstructionState::Y3);
-    return Differences.str();
+    return Differences;
 }
