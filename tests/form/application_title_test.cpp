@@ -1,26 +1,32 @@
 // SPDX-License-Identifier: MIT
 
+#include "case_name.h"
 #include "forms/application_title.h"
 
 #include <gtest/gtest.h>
 
 using namespace forms;
 
-TEST(ApplicationTitle, IsTheStemWithEveryCharacterAfterTheFirstInLowerCase) {
-    const struct {
-        const char* Path;
-        const char* Title;
-    } Cases[] = {
-        {"/usr/bin/triangle", "triangle"},
-        {"./TRIANGLE.tar.gz", "Triangle"},
-        {"/a.b/Geo-Tool_2", "Geo-tool_2"},
-        {"GRÜN", "Grün"},                // beyond ASCII
-        {"/usr/bin/ÆTHER.bin", "Æther"}, // a first character of two bytes stays
-        {"ΣΟΦΙΑ", "Σοφια"},
-        {"𝐀BC", "𝐀bc"},                         // and one beyond the first 65536
-        {"bad\xFFNAME", "bad\xEF\xBF\xBDname"}, // a byte that is not UTF-8 becomes U+FFFD
-        {"/home/me/.hidden", ""},
-    };
-    for (const auto& Case : Cases)
-        EXPECT_EQ(TitleFromExecutable(Case.Path), Case.Title) << Case.Path;
+namespace {
+
+class ApplicationTitle : public testing::TestWithParam<TTextCase> {};
+
+const TTextCase TitleCases[] = {
+    {"InstalledProgram", "/usr/bin/triangle", "triangle"},
+    {"CutAtTheFirstDot", "./TRIANGLE.tar.gz", "Triangle"},
+    {"DotInADirectoryIsNoCut", "/a.b/Geo-Tool_2", "Geo-tool_2"},
+    {"BeyondAscii", "GRÜN", "Grün"},
+    {"AFirstCharacterOfTwoBytesStays", "/usr/bin/ÆTHER.bin", "Æther"},
+    {"Greek", "ΣΟΦΙΑ", "Σοφια"},
+    {"AFirstCharacterBeyondTheFirst65536", "𝐀BC", "𝐀bc"},
+    {"AByteNotUtf8BecomesTheReplacementCharacter", "bad\xFFNAME", "bad\xEF\xBF\xBDname"},
+    {"NothingBeforeTheDot", "/home/me/.hidden", ""},
+};
+
+} // namespace
+
+TEST_P(ApplicationTitle, IsTheStemWithEveryCharacterAfterTheFirstInLowerCase) {
+    EXPECT_EQ(TitleFromExecutable(GetParam().Given), GetParam().Expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(, ApplicationTitle, testing::ValuesIn(TitleCases), CaseName<TTextCase>);

@@ -10,3 +10,10 @@
 template <typename TCase> std::string CaseName(const testing::TestParamInfo<TCase>& Info) {
     return Info.param.Name;
 }
+
+// A row of a table for a function from text to text: the text given and what it should become.
+struct TTextCase {
+    const char* Name;
+    const char* Given;
+    const char* Expected;
+};

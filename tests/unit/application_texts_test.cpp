@@ -9,13 +9,6 @@ using namespace forms;
 
 namespace {
 
-// A text given, and what it should become.
-struct TTextCase {
-    const char* Name;
-    const char* Given;
-    const char* Expected;
-};
-
 class ExecutableStemOf : public testing::TestWithParam<TTextCase> {};
 
 const TTextCase StemCases[] = {
