@@ -47,10 +47,9 @@ for _ in $(seq 200); do
 done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 
-# As a desktop session starts it: its own runtime directory, on X11.
+# As a desktop session starts its programs: its own runtime directory.
 mkdir -m 700 "$work/runtime"
-env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=":$(cat "$work/display")" \
-    XDG_SESSION_TYPE=x11 XDG_RUNTIME_DIR="$work/runtime" \
+DISPLAY=":$(cat "$work/display")" XDG_RUNTIME_DIR="$work/runtime" \
     "$build/bench/bench_window" "$build/window/triangle" "$build/bench/bench_floor" \
     "$warm_ups" "$runs" "$cycles" >"$work/figures"
 

@@ -8,7 +8,7 @@
 
 namespace bench {
 
-TMemoryFigures MeasurePeakMemory(TScreen& Server, const TWindowLook& Look, const TCommand& Triangle,
+TMemoryFigures MeasurePeakMemory(TServer& Server, const TWindowLook& Look, const TCommand& Triangle,
                                  const TCommand& Floor) {
     TMemoryFigures Figures;
     {

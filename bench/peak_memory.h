@@ -11,7 +11,7 @@ struct TMemoryFigures {
     double FloorMiB = 0;    // VmHWM once the floor's window is shown
 };
 
-TMemoryFigures MeasurePeakMemory(TScreen& Server, const TWindowLook& Look, const TCommand& Triangle,
+TMemoryFigures MeasurePeakMemory(TServer& Server, const TWindowLook& Look, const TCommand& Triangle,
                                  const TCommand& Floor);
 
 } // namespace bench

@@ -9,7 +9,7 @@ namespace bench {
 
 using namespace std::chrono_literals;
 
-void PressCycle(TScreen& Server, const TWindowLook& Look, int Cycle,
+void PressCycle(TServer& Server, const TWindowLook& Look, int Cycle,
                 std::vector<double>& Milliseconds) {
     const TBounds& Window = Look.Bounds;
     const int Shift = (Cycle % 10) * 8;
@@ -23,15 +23,14 @@ void PressCycle(TScreen& Server, const TWindowLook& Look, int Cycle,
         {A, false}, {B, false}, {C, false}, {A, true}};
     for (const auto& [Point, Clears] : Presses) {
         const auto [X, Y] = Point;
-        Server.MovePointer(X, Y);
-        Server.Sync();
+        Server.Input.MoveTo(X, Y);
         std::this_thread::sleep_for(1ms); // the motion handled before the press is timed
         const auto Start = TClock::now();
-        Server.Button(true);
-        const auto Shown = Server.WaitForPixel(
-            X, Y, [&](uint32_t Pixel) { return Clears == (Pixel == Look.Background); }, 5s);
-        Server.Button(false);
-        Server.Sync();
+        Server.Input.SendPress();
+        const auto Shown = WaitForPixel(
+            Server.Screen, X, Y,
+            [&](forms::TColor Pixel) { return Clears == (Pixel == Look.Background); }, 5s);
+        Server.Input.Release();
         if (!Shown)
             throw std::runtime_error("a press never showed on screen");
         Milliseconds.push_back(std::chrono::duration<double, std::milli>(*Shown - Start).count());
@@ -39,7 +38,7 @@ void PressCycle(TScreen& Server, const TWindowLook& Look, int Cycle,
     }
 }
 
-TSummary MeasurePresses(TScreen& Server, const TWindowLook& Look, const TCommand& Triangle,
+TSummary MeasurePresses(TServer& Server, const TWindowLook& Look, const TCommand& Triangle,
                         int Cycles) {
     auto Program = StartShown(Server, Look, Triangle);
     std::vector<double> Milliseconds;

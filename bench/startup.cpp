@@ -6,7 +6,7 @@
 
 namespace bench {
 
-TStartupFigures MeasureStartup(TScreen& Server, const TWindowLook& Look, const TCommand& Triangle,
+TStartupFigures MeasureStartup(TServer& Server, const TWindowLook& Look, const TCommand& Triangle,
                                const TCommand& Floor, int WarmUps, int Runs) {
     std::vector<double> TriangleTimes, FloorTimes;
     for (int Round = 0; Round < WarmUps + Runs; ++Round) {

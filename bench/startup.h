@@ -14,7 +14,7 @@ struct TStartupFigures {
 
 // Starts Triangle and the floor in turn, each run after the other's window has gone, and times
 // the runs after the warm-up ones.
-TStartupFigures MeasureStartup(TScreen& Server, const TWindowLook& Look, const TCommand& Triangle,
+TStartupFigures MeasureStartup(TServer& Server, const TWindowLook& Look, const TCommand& Triangle,
                                const TCommand& Floor, int WarmUps, int Runs);
 
 } // namespace bench

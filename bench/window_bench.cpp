@@ -24,7 +24,8 @@ int main(int argc, char* argv[]) {
         const int Runs = std::atoi(argv[4]);
         const int Cycles = std::atoi(argv[5]);
 
-        TScreen Server;
+        const char* const DisplayName = std::getenv("DISPLAY");
+        TServer Server(DisplayName ? DisplayName : "");
         const TWindowLook Look = LearnWindow(Server, Triangle);
         const TCommand Floor = FloorCommand(argv[2], Look);
         std::printf("window %dx%d+%d+%d background #%06x\n", Look.Bounds.Width, Look.Bounds.Height,

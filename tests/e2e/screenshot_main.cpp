@@ -61,11 +61,8 @@ int main(int argc, char* argv[]) {
         // Each press waits for its mark: the vertex's dot, then on C the red altitude's start.
         const auto PressUntil = [&](forms::TPoint At, forms::TColor Mark) {
             Input.Click(Client.Left + At.X, Client.Top + At.Y);
-            return WaitUntil([&] {
-                const forms::TRect Pixel{Client.Left + At.X, Client.Top + At.Y,
-                                         Client.Left + At.X + 1, Client.Top + At.Y + 1};
-                return Reader.Grab(Pixel).Pixel(0, 0) == Mark;
-            });
+            return WaitUntil(
+                [&] { return Reader.Pixel(Client.Left + At.X, Client.Top + At.Y) == Mark; });
         };
         Require(PressUntil({180, 560}, forms::clBlack), "no dot at A");
         Require(PressUntil({860, 420}, forms::clBlack), "no dot at B");

@@ -54,6 +54,10 @@ forms::TBitmap TScreen::Grab(const forms::TRect& Area) const {
     return Pixels;
 }
 
+forms::TColor TScreen::Pixel(int32_t X, int32_t Y) const {
+    return Grab({X, Y, X + 1, Y + 1}).Pixel(0, 0);
+}
+
 TCursorImage TScreen::Cursor() const {
     XFixesCursorImage* const Image = XFixesGetCursorImage(Connection.Get());
     if (Image == nullptr)

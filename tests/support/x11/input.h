@@ -10,9 +10,9 @@
 namespace e2e {
 
 // Real input through the XTest extension: the server takes these events as if a person moved
-// the mouse, pressed its buttons and typed. Positions are in root-window pixels. A call returns
-// once the server has handed its events out to the windows they go to; what a program makes of
-// them comes after.
+// the mouse, pressed its buttons and typed. Positions are in root-window pixels. Apart from
+// SendPress, a call returns once the server has handed its events out to the windows they go
+// to; what a program makes of them comes after.
 class TInput {
 public:
     explicit TInput(const TXConnection& AConnection);
@@ -23,6 +23,10 @@ public:
     // Two clicks at once at the same place: a double click for any toolkit.
     void DoubleClick(int32_t X, int32_t Y, unsigned Button = Button1);
     void PressKey(unsigned long Key);
+    // Presses Button where the pointer is and returns as soon as that is sent, without waiting
+    // for the server: what follows can be timed from the press. Release lets it go again.
+    void SendPress(unsigned Button = Button1);
+    void Release(unsigned Button = Button1);
 
 private:
     void PressButton(unsigned Button);

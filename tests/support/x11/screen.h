@@ -31,6 +31,8 @@ public:
     int32_t Height() const;
     // The pixels of Area, in root-window coordinates, as plain RGB.
     forms::TBitmap Grab(const forms::TRect& Area) const;
+    // One pixel, as plain RGB: one round trip to the server.
+    forms::TColor Pixel(int32_t X, int32_t Y) const;
     TCursorImage Cursor() const;
     // From now on the server reports each change of the pointer's image: CursorsShown gives the
     // serial numbers of the images shown since the last call, CursorSerial the current one's.

@@ -4,10 +4,12 @@
 
 #include "wait.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <limits>
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -113,11 +115,30 @@ void TProcess::Signal(int Number) {
 }
 
 long TProcess::PeakResidentKiB() const {
-    std::ifstream Status("/proc/" + std::to_string(Pid) + "/status");
-    for (std::string Line; std::getline(Status, Line);)
-        if (Line.starts_with("VmHWM:"))
-            return std::stol(Line.substr(6));
-    return 0;
+    return ProcFigure("status", {"VmHWM"});
+}
+
+long TProcess::ProcFigure(const char* File, std::initializer_list<std::string_view> Keys) const {
+    const std::string Path = "/proc/" + std::to_string(Pid) + "/" + File;
+    // Once it has been waited for, its number may be another process's.
+    if (ExitStatus)
+        throw std::runtime_error("cannot read " + Path + ": the process has ended");
+    std::ifstream Figures(Path);
+    long Sum = 0;
+    size_t Found = 0;
+    for (std::string Key; Figures >> Key;) {
+        const bool Wanted =
+            std::find(Keys.begin(), Keys.end(), Key.substr(0, Key.size() - 1)) != Keys.end();
+        long Value = 0;
+        if (Key.ends_with(':') && Wanted && Figures >> Value) {
+            Sum += Value;
+            ++Found;
+        }
+        Figures.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    if (Found != Keys.size())
+        throw std::runtime_error("cannot read the memory figures of " + Path);
+    return Sum;
 }
 
 std::string TProcess::Contents(std::FILE* File) {

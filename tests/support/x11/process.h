@@ -4,9 +4,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 #include <vector>
 
@@ -33,7 +35,8 @@ public:
     std::optional<int> WaitForExit(std::chrono::milliseconds Limit);
     bool Running();
     void Signal(int Number);
-    // The peak resident set size (VmHWM in /proc/PID/status), in KiB; 0 if it cannot be read.
+    // The peak resident set size (VmHWM in /proc/PID/status), in KiB; throws if the process has
+    // ended.
     long PeakResidentKiB() const;
     // Everything written to standard output or standard error so far.
     std::string Stdout() const { return Contents(StdoutFile.get()); }
@@ -41,6 +44,8 @@ public:
 
 private:
     void Stop();
+    // The "Key: value kB" lines of /proc/PID/File that name one of Keys, summed.
+    long ProcFigure(const char* File, std::initializer_list<std::string_view> Keys) const;
     static std::string Contents(std::FILE* File);
 
     struct TCloseFile {

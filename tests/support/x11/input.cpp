@@ -44,6 +44,16 @@ void TInput::PressKey(unsigned long Key) {
     XSync(Connection.Get(), False);
 }
 
+void TInput::SendPress(unsigned Button) {
+    XTestFakeButtonEvent(Connection.Get(), Button, True, CurrentTime);
+    XFlush(Connection.Get());
+}
+
+void TInput::Release(unsigned Button) {
+    XTestFakeButtonEvent(Connection.Get(), Button, False, CurrentTime);
+    XSync(Connection.Get(), False);
+}
+
 void TInput::WaitUntilHandedOut() {
     // A step aside after the last event: the pointer, as the server reports it, gets there only
     // once everything before it has been handed out.
