@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds a release and measures Triangle on a private Xvfb against a bare X11 window: start-up,
-# press to pixel and peak memory; then the press path in memory. Prints a Markdown table.
+# Builds a release and measures Triangle on a private Xvfb against two floors, a bare Xlib window
+# and a bare toolkit window: start-up, press to pixel and memory, with the targets met or missed;
+# then the press path in memory. Prints a Markdown table.
 #   ./bench.sh [--quick] [--json FILE]
 # --quick runs a few of each, only to show that every figure is produced.
 set -euo pipefail
@@ -27,16 +28,16 @@ mapfile -t packages < <(grep -hv '^#' scripts/build-packages.txt scripts/bench-p
 scripts/ensure-packages.sh "${packages[@]}"
 
 cmake --preset release -DTRIANGLE_BENCHMARKS=ON >/dev/null
-cmake --build --preset release --target triangle bench_floor bench_window bench_construction \
-    >/dev/null
+cmake --build --preset release --target triangle bench_xlib_floor bench_toolkit_floor \
+    bench_window bench_construction >/dev/null
 build=build/release
 
 work=$(mktemp -d)
 xvfb=
 trap '[ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-# No window manager; -br gives a black root, which neither window shows, so the probe tells
-# them apart from the bare screen. Xvfb picks a free display and writes its number when ready.
+# No window manager; -br gives a black root, which no window shows, so the probe tells them
+# apart from the bare screen. Xvfb picks a free display and writes its number when ready.
 Xvfb -displayfd 3 -noreset -nolisten tcp -br -screen 0 1280x1024x24 \
     3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
@@ -50,8 +51,8 @@ done
 # As a desktop session starts its programs: its own runtime directory.
 mkdir -m 700 "$work/runtime"
 DISPLAY=":$(cat "$work/display")" XDG_RUNTIME_DIR="$work/runtime" \
-    "$build/bench/bench_window" "$build/window/triangle" "$build/bench/bench_floor" \
-    "$warm_ups" "$runs" "$cycles" >"$work/figures"
+    "$build/bench/bench_window" "$build/window/triangle" "$build/bench/bench_xlib_floor" \
+    "$build/bench/bench_toolkit_floor" "$warm_ups" "$runs" "$cycles" >"$work/figures"
 
 "$build/bench/bench_construction" --benchmark_min_time="$min_time" --benchmark_format=csv \
     2>/dev/null | awk -F, '
@@ -65,49 +66,108 @@ DISPLAY=":$(cat "$work/display")" XDG_RUNTIME_DIR="$work/runtime" \
             print "allocations_per_press", $column["\"heap_allocations\""] / 4
         }' >>"$work/figures"
 
+declare -A figures
+while read -r name value; do figures[$name]=$value; done <"$work/figures"
 figure() { # name: its value, or a message and failure when the run did not produce it as a number
-    local value
-    value=$(awk -v name="$1" '$1 == name { print $2 }' "$work/figures")
+    local value=${figures[$1]:-}
     [[ $value =~ ^[0-9]+(\.[0-9]+)?$ ]] || { echo "bench: no figure $1" >&2; return 1; }
     echo "$value"
 }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-for name in startup_runs startup_median_ms startup_min_ms startup_max_ms floor_startup_median_ms \
-    floor_startup_min_ms floor_startup_max_ms presses press_median_ms press_p99_ms \
-    peak_rss_mib floor_peak_rss_mib arithmetic_pair_ns allocations_per_pair press_cycle_us \
+programs=(triangle xlib_floor toolkit_floor)
+# Every figure checked once here, so that the table and the JSON below are made of numbers only.
+for name in startup_runs presses arithmetic_pair_ns allocations_per_pair press_cycle_us \
     allocations_per_press; do
-    value=$(figure "$name")
-    declare "$name=$value"
+    figure "$name" >/dev/null
 done
-startup_ratio=$(ratio "$startup_median_ms" "$floor_startup_median_ms")
-memory_ratio=$(ratio "$peak_rss_mib" "$floor_peak_rss_mib")
+for program in "${programs[@]}"; do
+    for measure in startup_median_ms startup_min_ms startup_max_ms press_median_ms press_p99_ms \
+        peak_rss_mib unique_mib pss_mib; do
+        figure "${program}_$measure" >/dev/null
+    done
+done
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+# A measure's ratio to a floor: ratio MEASURE FLOOR
+to() { ratio "$(figure "triangle_$1")" "$(figure "${2}_floor_$1")"; }
+# Whether a value is within its limit: within VALUE LIMIT
+within() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a <= b) }' && echo met || echo missed; }
+# A row of the three programs: cells MEASURE UNIT, then the ratios to both floors.
+cells() {
+    local program
+    for program in "${programs[@]}"; do printf ' %s %s |' "$(figure "${program}_$1")" "$2"; done
+    printf ' %sx toolkit, %sx Xlib |' "$(to "$1" toolkit)" "$(to "$1" xlib)"
+}
+startup_cells() {
+    local program
+    for program in "${programs[@]}"; do
+        printf ' %s ms (%s–%s) |' "$(figure "${program}_startup_median_ms")" \
+            "$(figure "${program}_startup_min_ms")" "$(figure "${program}_startup_max_ms")"
+    done
+    printf ' %sx toolkit, %sx Xlib |' "$(to startup_median_ms toolkit)" \
+        "$(to startup_median_ms xlib)"
+}
+
+# The targets, each measured as a ratio in this one run: name, value, limit.
+startup_limit=1.10 unique_limit=4 press_limit=1.50
+startup_ratio=$(to startup_median_ms toolkit)
+unique_mib=$(figure triangle_unique_mib)
+press_ratio=$(to press_median_ms xlib)
+startup_met=$(within "$startup_ratio" "$startup_limit")
+unique_met=$(within "$unique_mib" "$unique_limit")
+press_met=$(within "$press_ratio" "$press_limit")
 
 cat <<TABLE
-| Figure | Value | Floor | Ratio |
-|---|---|---|---|
-| Start-up to first frame, median (min–max) of $startup_runs | $startup_median_ms ms ($startup_min_ms–$startup_max_ms) | $floor_startup_median_ms ms ($floor_startup_min_ms–$floor_startup_max_ms) | ${startup_ratio}x |
-| Press to pixel, median of $presses | $press_median_ms ms | | |
-| Press to pixel, 99th percentile | $press_p99_ms ms | | |
-| Peak RSS after one full cycle | $peak_rss_mib MiB | $floor_peak_rss_mib MiB | ${memory_ratio}x |
-| ComputeBaseLine + ComputeAltitudeFoot | $arithmetic_pair_ns ns | | |
-| Full press cycle on the in-memory surface | $press_cycle_us µs | | |
-| Heap allocations per press | $allocations_per_press | | |
-| Heap allocations per arithmetic pair | $allocations_per_pair | | |
+| Figure | Triangle | Bare Xlib | Bare toolkit | Ratio | Target |
+|---|---|---|---|---|---|
+| Start-up to first frame, median (min–max) of $(figure startup_runs) |$(startup_cells) ≤ ${startup_limit}x toolkit: $startup_met |
+| Press to pixel, median of $(figure presses) |$(cells press_median_ms ms) ≤ ${press_limit}x Xlib: $press_met |
+| Press to pixel, 99th percentile |$(cells press_p99_ms ms) |
+| Peak RSS after one full cycle |$(cells peak_rss_mib MiB) |
+| Unique memory (Private_Clean + Private_Dirty) after one full cycle |$(cells unique_mib MiB) ≤ $unique_limit MiB: $unique_met |
+| PSS after one full cycle |$(cells pss_mib MiB) |
+| ComputeBaseLine + ComputeAltitudeFoot | $(figure arithmetic_pair_ns) ns | | | | |
+| Full press cycle on the in-memory surface | $(figure press_cycle_us) µs | | | | |
+| Heap allocations per press | $(figure allocations_per_press) | | | | |
+| Heap allocations per arithmetic pair | $(figure allocations_per_pair) | | | | |
 TABLE
 
 if [ -n "$json" ]; then
+    program_json() {
+        printf '"startup": {"median_ms": %s, "min_ms": %s, "max_ms": %s}, ' \
+            "$(figure "$1_startup_median_ms")" "$(figure "$1_startup_min_ms")" \
+            "$(figure "$1_startup_max_ms")"
+        printf '"press_to_pixel": {"median_ms": %s, "p99_ms": %s}, ' \
+            "$(figure "$1_press_median_ms")" "$(figure "$1_press_p99_ms")"
+        printf '"peak_rss_mib": %s, "unique_mib": %s, "pss_mib": %s' \
+            "$(figure "$1_peak_rss_mib")" "$(figure "$1_unique_mib")" "$(figure "$1_pss_mib")"
+    }
+    ratios_json() {
+        printf '"startup_median": %s, "press_median": %s, "press_p99": %s, ' \
+            "$(to startup_median_ms "$1")" "$(to press_median_ms "$1")" "$(to press_p99_ms "$1")"
+        printf '"peak_rss": %s, "unique": %s, "pss": %s' \
+            "$(to peak_rss_mib "$1")" "$(to unique_mib "$1")" "$(to pss_mib "$1")"
+    }
+    target_json() { # VALUE LIMIT MET
+        printf '{"value": %s, "limit": %s, "met": %s}' "$1" "$2" \
+            "$([ "$3" = met ] && echo true || echo false)"
+    }
     cat >"$json" <<JSON
 {
-  "startup": {"runs": $startup_runs, "median_ms": $startup_median_ms, "min_ms": $startup_min_ms, "max_ms": $startup_max_ms},
-  "floor_startup": {"median_ms": $floor_startup_median_ms, "min_ms": $floor_startup_min_ms, "max_ms": $floor_startup_max_ms},
-  "startup_ratio": $startup_ratio,
-  "press_to_pixel": {"presses": $presses, "median_ms": $press_median_ms, "p99_ms": $press_p99_ms},
-  "peak_rss_mib": $peak_rss_mib,
-  "floor_peak_rss_mib": $floor_peak_rss_mib,
-  "arithmetic_pair_ns": $arithmetic_pair_ns,
-  "allocations_per_pair": $allocations_per_pair,
-  "press_cycle_us": $press_cycle_us,
-  "allocations_per_press": $allocations_per_press
+  "startup_runs": $(figure startup_runs),
+  "presses": $(figure presses),
+  "triangle": {$(program_json triangle)},
+  "xlib_floor": {$(program_json xlib_floor)},
+  "toolkit_floor": {$(program_json toolkit_floor)},
+  "ratio_to_toolkit_floor": {$(ratios_json toolkit)},
+  "ratio_to_xlib_floor": {$(ratios_json xlib)},
+  "targets": {
+    "startup_to_toolkit_floor": $(target_json "$startup_ratio" "$startup_limit" "$startup_met"),
+    "press_median_to_xlib_floor": $(target_json "$press_ratio" "$press_limit" "$press_met"),
+    "unique_mib": $(target_json "$unique_mib" "$unique_limit" "$unique_met")
+  },
+  "arithmetic_pair_ns": $(figure arithmetic_pair_ns),
+  "allocations_per_pair": $(figure allocations_per_pair),
+  "press_cycle_us": $(figure press_cycle_us),
+  "allocations_per_press": $(figure allocations_per_press)
 }
 JSON
 fi

@@ -2,6 +2,7 @@
 
 #include "presses.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <thread>
 
@@ -38,14 +39,21 @@ void PressCycle(TServer& Server, const TWindowLook& Look, int Cycle,
     }
 }
 
-TSummary MeasurePresses(TServer& Server, const TWindowLook& Look, const TCommand& Triangle,
-                        int Cycles) {
-    auto Program = StartShown(Server, Look, Triangle);
-    std::vector<double> Milliseconds;
-    for (int Cycle = 0; Cycle < Cycles; ++Cycle)
-        PressCycle(Server, Look, Cycle, Milliseconds);
-    EndShown(Server, Look, std::move(Program));
-    return Summarise(Milliseconds);
+std::vector<TSummary> MeasurePresses(TServer& Server, const TWindowLook& Look,
+                                     const std::vector<TProgram>& Programs, int Cycles) {
+    // Long enough that a start and an end are little of a block, short enough that a change in
+    // the machine's load meets every program.
+    constexpr int BlockCycles = 25;
+    std::vector<std::vector<double>> Milliseconds(Programs.size());
+    for (int First = 0, Block = 0; First < Cycles; First += BlockCycles, ++Block)
+        for (size_t Turn = 0; Turn < Programs.size(); ++Turn) {
+            const size_t Index = (Turn + static_cast<size_t>(Block)) % Programs.size();
+            auto Program = StartShown(Server, Look, Programs[Index].Command);
+            for (int Cycle = First; Cycle < std::min(First + BlockCycles, Cycles); ++Cycle)
+                PressCycle(Server, Look, Cycle, Milliseconds[Index]);
+            EndShown(Server, Look, std::move(Program));
+        }
+    return SummariseEach(std::move(Milliseconds));
 }
 
 } // namespace bench

@@ -15,8 +15,9 @@ namespace bench {
 void PressCycle(TServer& Server, const TWindowLook& Look, int Cycle,
                 std::vector<double>& Milliseconds);
 
-// Starts Triangle and presses through the given number of cycles; milliseconds per press.
-TSummary MeasurePresses(TServer& Server, const TWindowLook& Look, const TCommand& Triangle,
-                        int Cycles);
+// Presses through the given number of cycles on each program, in blocks that take the programs
+// in turn; milliseconds per press for each program, in the order given.
+std::vector<TSummary> MeasurePresses(TServer& Server, const TWindowLook& Look,
+                                     const std::vector<TProgram>& Programs, int Cycles);
 
 } // namespace bench

@@ -2,27 +2,28 @@
 
 #include "startup.h"
 
-#include <utility>
+#include <algorithm>
+#include <numeric>
 
 namespace bench {
 
-TStartupFigures MeasureStartup(TServer& Server, const TWindowLook& Look, const TCommand& Triangle,
-                               const TCommand& Floor, int WarmUps, int Runs) {
-    std::vector<double> TriangleTimes, FloorTimes;
+std::vector<TSummary> MeasureStartup(TServer& Server, const TWindowLook& Look,
+                                     const std::vector<TProgram>& Programs, int WarmUps, int Runs) {
+    std::vector<std::vector<double>> Times(Programs.size());
+    std::vector<size_t> Order(Programs.size());
+    std::iota(Order.begin(), Order.end(), size_t{0});
     for (int Round = 0; Round < WarmUps + Runs; ++Round) {
-        // Which goes first changes every round, so that neither always follows the other.
-        std::pair<const TCommand*, std::vector<double>*> Order[] = {{&Floor, &FloorTimes},
-                                                                    {&Triangle, &TriangleTimes}};
-        if (Round % 2)
-            std::swap(Order[0], Order[1]);
-        for (const auto& [Command, Times] : Order) {
+        for (const size_t Index : Order) {
             double Milliseconds = 0;
-            EndShown(Server, Look, StartShown(Server, Look, *Command, &Milliseconds));
+            EndShown(Server, Look,
+                     StartShown(Server, Look, Programs[Index].Command, &Milliseconds));
             if (Round >= WarmUps)
-                Times->push_back(Milliseconds);
+                Times[Index].push_back(Milliseconds);
         }
+        // Every order in turn, so that no program always comes first or after the same other.
+        std::next_permutation(Order.begin(), Order.end());
     }
-    return {Summarise(TriangleTimes), Summarise(FloorTimes)};
+    return SummariseEach(std::move(Times));
 }
 
 } // namespace bench

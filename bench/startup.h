@@ -5,16 +5,14 @@
 #include "statistics.h"
 #include "window_look.h"
 
+#include <vector>
+
 namespace bench {
 
-struct TStartupFigures {
-    TSummary Triangle; // milliseconds from the start to the first frame of background
-    TSummary Floor;
-};
-
-// Starts Triangle and the floor in turn, each run after the other's window has gone, and times
-// the runs after the warm-up ones.
-TStartupFigures MeasureStartup(TServer& Server, const TWindowLook& Look, const TCommand& Triangle,
-                               const TCommand& Floor, int WarmUps, int Runs);
+// Starts the programs one after another, each once its predecessor's window has gone, and times
+// each from its start to the first frame of background; a summary of the runs after the warm-up
+// ones for each program, in the order given.
+std::vector<TSummary> MeasureStartup(TServer& Server, const TWindowLook& Look,
+                                     const std::vector<TProgram>& Programs, int WarmUps, int Runs);
 
 } // namespace bench

@@ -19,4 +19,11 @@ TSummary Summarise(std::vector<double> Samples) {
     return {Median, Samples.front(), Samples.back(), Samples[std::max<size_t>(Rank, 1) - 1]};
 }
 
+std::vector<TSummary> SummariseEach(std::vector<std::vector<double>> Sets) {
+    std::vector<TSummary> Summaries;
+    for (auto& Samples : Sets)
+        Summaries.push_back(Summarise(std::move(Samples)));
+    return Summaries;
+}
+
 } // namespace bench

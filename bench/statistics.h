@@ -14,5 +14,7 @@ struct TSummary {
 };
 
 TSummary Summarise(std::vector<double> Samples);
+// One summary for each set of samples.
+std::vector<TSummary> SummariseEach(std::vector<std::vector<double>> Sets);
 
 } // namespace bench

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 
-// Measures Triangle's window against the floor on the X server named by DISPLAY and prints each
-// figure on a line of its own: its name, then its value.
-#include "peak_memory.h"
+// Measures Triangle's window against its two floors, bare Xlib and the bare toolkit, on the X
+// server named by DISPLAY, and prints each figure on a line of its own: its name, then its value.
+// A program's figures are named after it: triangle_startup_median_ms, xlib_floor_unique_mib.
+#include "memory.h"
 #include "presses.h"
 #include "startup.h"
 
@@ -13,40 +14,47 @@
 using namespace bench;
 
 int main(int argc, char* argv[]) {
-    if (argc != 6) {
-        std::fprintf(stderr, "usage: %s TRIANGLE FLOOR WARM_UPS STARTUP_RUNS PRESS_CYCLES\n",
+    if (argc != 7) {
+        std::fprintf(stderr,
+                     "usage: %s TRIANGLE XLIB_FLOOR TOOLKIT_FLOOR WARM_UPS STARTUP_RUNS "
+                     "PRESS_CYCLES\n",
                      argv[0]);
         return 2;
     }
     try {
         const TCommand Triangle = {argv[1]};
-        const int WarmUps = std::atoi(argv[3]);
-        const int Runs = std::atoi(argv[4]);
-        const int Cycles = std::atoi(argv[5]);
+        const int WarmUps = std::atoi(argv[4]);
+        const int Runs = std::atoi(argv[5]);
+        const int Cycles = std::atoi(argv[6]);
 
         const char* const DisplayName = std::getenv("DISPLAY");
         TServer Server(DisplayName ? DisplayName : "");
         const TWindowLook Look = LearnWindow(Server, Triangle);
-        const TCommand Floor = FloorCommand(argv[2], Look);
         std::printf("window %dx%d+%d+%d background #%06x\n", Look.Bounds.Width, Look.Bounds.Height,
                     Look.Bounds.Left, Look.Bounds.Top, Look.Background);
+        const std::vector<TProgram> Programs = {
+            {"triangle", Triangle},
+            {"xlib_floor", FloorCommand(argv[2], Look.Bounds, Look.Background)},
+            {"toolkit_floor", FloorCommand(argv[3], Look.Bounds, Look.Background)}};
+        // In the screen's corner, where neither the probe nor a press comes.
+        const TCommand Companion = FloorCommand(argv[3], {0, 0, 64, 64}, Look.Background);
 
-        const TStartupFigures Startup =
-            MeasureStartup(Server, Look, Triangle, Floor, WarmUps, Runs);
-        std::printf("startup_runs %d\n", Runs);
-        std::printf("startup_median_ms %.2f\nstartup_min_ms %.2f\nstartup_max_ms %.2f\n",
-                    Startup.Triangle.Median, Startup.Triangle.Minimum, Startup.Triangle.Maximum);
-        std::printf("floor_startup_median_ms %.2f\nfloor_startup_min_ms %.2f\n"
-                    "floor_startup_max_ms %.2f\n",
-                    Startup.Floor.Median, Startup.Floor.Minimum, Startup.Floor.Maximum);
-
-        const TSummary Presses = MeasurePresses(Server, Look, Triangle, Cycles);
-        std::printf("presses %d\npress_median_ms %.3f\npress_p99_ms %.3f\n", 4 * Cycles,
-                    Presses.Median, Presses.Percentile99);
-
-        const TMemoryFigures Memory = MeasurePeakMemory(Server, Look, Triangle, Floor);
-        std::printf("peak_rss_mib %.2f\nfloor_peak_rss_mib %.2f\n", Memory.TriangleMiB,
-                    Memory.FloorMiB);
+        std::printf("startup_runs %d\npresses %d\n", Runs, 4 * Cycles);
+        const auto Startup = MeasureStartup(Server, Look, Programs, WarmUps, Runs);
+        const auto Presses = MeasurePresses(Server, Look, Programs, Cycles);
+        const auto Memory = MeasureMemory(Server, Look, Programs, Companion);
+        for (size_t Index = 0; Index < Programs.size(); ++Index) {
+            const char* const Name = Programs[Index].Name.c_str();
+            std::printf("%s_startup_median_ms %.2f\n%s_startup_min_ms %.2f\n"
+                        "%s_startup_max_ms %.2f\n",
+                        Name, Startup[Index].Median, Name, Startup[Index].Minimum, Name,
+                        Startup[Index].Maximum);
+            std::printf("%s_press_median_ms %.3f\n%s_press_p99_ms %.3f\n", Name,
+                        Presses[Index].Median, Name, Presses[Index].Percentile99);
+            std::printf("%s_peak_rss_mib %.2f\n%s_unique_mib %.2f\n%s_pss_mib %.2f\n", Name,
+                        Memory[Index].PeakResident, Name, Memory[Index].Unique, Name,
+                        Memory[Index].Proportional);
+        }
     } catch (const std::exception& Error) {
         std::fprintf(stderr, "%s: %s\n", argv[0], Error.what());
         return 1;

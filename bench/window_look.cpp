@@ -80,14 +80,14 @@ TWindowLook LearnWindow(TServer& Server, const TCommand& Triangle) {
     return Look;
 }
 
-TCommand FloorCommand(const std::string& Floor, const TWindowLook& Look) {
+TCommand FloorCommand(const std::string& Floor, const TBounds& Bounds, forms::TColor Background) {
     char Colour[8];
-    std::snprintf(Colour, sizeof Colour, "%06x", Look.Background);
+    std::snprintf(Colour, sizeof Colour, "%06x", Background);
     return {Floor,
-            std::to_string(Look.Bounds.Left),
-            std::to_string(Look.Bounds.Top),
-            std::to_string(Look.Bounds.Width),
-            std::to_string(Look.Bounds.Height),
+            std::to_string(Bounds.Left),
+            std::to_string(Bounds.Top),
+            std::to_string(Bounds.Width),
+            std::to_string(Bounds.Height),
             Colour};
 }
 

@@ -17,6 +17,12 @@ namespace bench {
 
 using TCommand = std::vector<std::string>;
 
+// A program measured: its name in the figures, and how it is started.
+struct TProgram {
+    std::string Name;
+    TCommand Command;
+};
+
 // The X server the programs show on, through one connection held for the whole run: reading a
 // pixel costs one round trip and never a connection set-up, and presses go in through XTest.
 struct TServer {
@@ -48,8 +54,8 @@ struct TWindowLook {
 
 TWindowLook LearnWindow(TServer& Server, const TCommand& Triangle);
 
-// The floor's command: a bare window of the same bounds and background.
-TCommand FloorCommand(const std::string& Floor, const TWindowLook& Look);
+// A floor's command: a bare window of those bounds and that background.
+TCommand FloorCommand(const std::string& Floor, const TBounds& Bounds, forms::TColor Background);
 
 // Starts a program and returns once the probe shows the window's background, with the time from
 // the start to that frame.

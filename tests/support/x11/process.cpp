@@ -118,6 +118,11 @@ long TProcess::PeakResidentKiB() const {
     return ProcFigure("status", {"VmHWM"});
 }
 
+TProcess::TMemoryShare TProcess::MemoryShare() const {
+    return {ProcFigure("smaps_rollup", {"Private_Clean", "Private_Dirty"}),
+            ProcFigure("smaps_rollup", {"Pss"})};
+}
+
 long TProcess::ProcFigure(const char* File, std::initializer_list<std::string_view> Keys) const {
     const std::string Path = "/proc/" + std::to_string(Pid) + "/" + File;
     // Once it has been waited for, its number may be another process's.

@@ -16,7 +16,7 @@ namespace e2e {
 
 // A child process on a given X display: started by the constructor, with standard input from
 // /dev/null and its standard output and error kept for reading, but for those it is told to leave
-// closed; waited for, signalled and its peak memory read while it lives; and, if it still runs when
+// closed; waited for, signalled and its memory read while it lives; and, if it still runs when
 // this goes, sent SIGTERM, then SIGKILL after 3 s without ending, and reaped either way.
 class TProcess {
 public:
@@ -35,9 +35,16 @@ public:
     std::optional<int> WaitForExit(std::chrono::milliseconds Limit);
     bool Running();
     void Signal(int Number);
-    // The peak resident set size (VmHWM in /proc/PID/status), in KiB; throws if the process has
-    // ended.
+    // The peak resident set size (VmHWM in /proc/PID/status), in KiB. Like MemoryShare, throws if
+    // the process has ended.
     long PeakResidentKiB() const;
+    // What the process holds now (/proc/PID/smaps_rollup), in KiB: the pages no other process maps
+    // (Private_Clean + Private_Dirty), and its proportional share of every page it maps (Pss).
+    struct TMemoryShare {
+        long UniqueKiB = 0;
+        long ProportionalKiB = 0;
+    };
+    TMemoryShare MemoryShare() const;
     // Everything written to standard output or standard error so far.
     std::string Stdout() const { return Contents(StdoutFile.get()); }
     std::string Stderr() const { return Contents(StderrFile.get()); }

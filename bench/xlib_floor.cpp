@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 
-// The floor: the least an X11 program can do to show Triangle's window. It opens one window of
-// the given bounds and background, which the server itself paints when it maps it, and waits.
+// The Xlib floor: the least an X11 program can do to show Triangle's window and answer its
+// presses. It opens one window of the given bounds and background, which the server itself paints
+// when it maps it; each press draws a dot of Triangle's size there, as Triangle's first three
+// presses of a cycle do, and every fourth clears the window again, as Triangle's fourth does.
 #include <X11/Xlib.h>
 #include <cstdio>
 #include <cstdlib>
@@ -24,7 +26,20 @@ int main(int argc, char* argv[]) {
         XCreateSimpleWindow(Connection, Root, static_cast<int>(Number(1, 10)),
                             static_cast<int>(Number(2, 10)), static_cast<unsigned>(Number(3, 10)),
                             static_cast<unsigned>(Number(4, 10)), 0, 0, Number(5, 16));
+    XSelectInput(Connection, Shown, ButtonPressMask);
+    const GC Pen = XCreateGC(Connection, Shown, 0, nullptr);
+    XSetForeground(Connection, Pen, BlackPixel(Connection, DefaultScreen(Connection)));
     XMapWindow(Connection, Shown);
-    for (XEvent Event;;)
+    unsigned Presses = 0;
+    for (XEvent Event;;) {
         XNextEvent(Connection, &Event);
+        if (Event.type != ButtonPress)
+            continue;
+        if (++Presses % 4 == 0)
+            XClearWindow(Connection, Shown);
+        else
+            XFillArc(Connection, Shown, Pen, Event.xbutton.x - 3, Event.xbutton.y - 3, 6, 6, 0,
+                     360 * 64);
+        XFlush(Connection);
+    }
 }

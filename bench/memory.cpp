@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+
+#include "memory.h"
+
+#include "presses.h"
+
+#include <stdexcept>
+
+namespace bench {
+
+using namespace std::chrono_literals;
+
+std::vector<TMemoryFigures> MeasureMemory(TServer& Server, const TWindowLook& Look,
+                                          const std::vector<TProgram>& Programs,
+                                          const TCommand& Companion) {
+    const auto Beside = Server.Start(Companion);
+    if (!WaitForPixel(
+            Server.Screen, 0, 0, [&](forms::TColor Pixel) { return Pixel != Look.Bare; }, 20s))
+        throw std::runtime_error(Companion[0] + " never showed its window: " + Beside->Stderr());
+    std::vector<TMemoryFigures> Figures;
+    for (const TProgram& Measured : Programs) {
+        auto Program = StartShown(Server, Look, Measured.Command);
+        std::vector<double> Unused;
+        PressCycle(Server, Look, 0, Unused);
+        const auto MiB = [](long KiB) { return static_cast<double>(KiB) / 1024; };
+        const auto Share = Program->MemoryShare();
+        Figures.push_back(
+            {MiB(Program->PeakResidentKiB()), MiB(Share.UniqueKiB), MiB(Share.ProportionalKiB)});
+        EndShown(Server, Look, std::move(Program));
+    }
+    return Figures;
+}
+
+} // namespace bench
