@@ -155,6 +155,13 @@ Window TDesktop::ActiveWindow() const {
     return Active.empty() ? None : Active[0];
 }
 
+Window TDesktop::KeyboardFocus() const {
+    Window Focus = None;
+    int RevertTo = 0;
+    XGetInputFocus(Connection.Get(), &Focus, &RevertTo);
+    return Focus;
+}
+
 bool TDesktop::Viewable(Window Client) const {
     XWindowAttributes Attributes;
     return XGetWindowAttributes(Connection.Get(), Client, &Attributes) &&

@@ -46,6 +46,8 @@ public:
     Window TransientFor(Window Client) const;
     // _NET_ACTIVE_WINDOW on the root, or None.
     Window ActiveWindow() const;
+    // The window the server sends key presses to (XGetInputFocus), or None.
+    Window KeyboardFocus() const;
     bool Viewable(Window Client) const;
     // The client area in root-window coordinates.
     forms::TRect ClientArea(Window Client) const;

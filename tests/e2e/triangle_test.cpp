@@ -143,6 +143,11 @@ bool TTriangleTest::DismissErrorBox(Window Box) {
     // focus); a key sent before then would reach the box ahead of the click.
     if (!Desktop.SyncWithWindowManager())
         return false;
+    // That click may have given the main window the keyboard, until the program hands it back
+    // to its box: a key sent meanwhile goes to the blocked main window and is lost (seen on a
+    // loaded machine). The server says where keys go now.
+    if (!WaitUntil([&] { return Desktop.KeyboardFocus() == Box; }))
+        return false;
     Input.PressKey(XK_Return);
     // A press sent before the main window has the keyboard back can be lost (seen in the storm).
     return WaitUntilGone(Box) && WaitUntil([&] { return Desktop.ActiveWindow() == MainWindow; });
