@@ -10,8 +10,8 @@
 #include "shared_desktop.h"
 #include "triangle_test.h"
 #include "wait.h"
-#include "x_connection.h"
 
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -20,16 +20,15 @@ using namespace e2e;
 
 namespace {
 
-// A display name that no X server answers.
+// A display name that no X server answers: a number with neither a server's lock file nor its
+// socket, above the fake displays' numbers, which tests running beside this one take and free at
+// any moment. Connecting to find out would itself be taken by a fake display as its program.
 std::string UnreachableDisplay() {
-    for (int Number = 1000;; ++Number) {
-        std::string Name = ":";
-        Name += std::to_string(Number);
-        try {
-            const TXConnection Probe(Name);
-        } catch (const std::runtime_error&) {
-            return Name;
-        }
+    for (int Number = 2000;; ++Number) {
+        const std::string Digits = std::to_string(Number);
+        if (!std::filesystem::exists("/tmp/.X" + Digits + "-lock") &&
+            !std::filesystem::exists("/tmp/.X11-unix/X" + Digits))
+            return ":" + Digits;
     }
 }
 
