@@ -26,12 +26,8 @@ QRect InWindowPixels(const xcb_expose_event_t& Event, qreal Scale) {
 
 TExposedAreas::TExposedAreas(TFormWindow& AWindow) : Window(AWindow) {
     if (X11Connection())
+        // The filter base's destructor takes it off again.
         QCoreApplication::instance()->installNativeEventFilter(this);
-}
-
-TExposedAreas::~TExposedAreas() {
-    if (QCoreApplication* const Toolkit = QCoreApplication::instance())
-        Toolkit->removeNativeEventFilter(this);
 }
 
 bool TExposedAreas::nativeEventFilter(const QByteArray& EventType, void* Message, qintptr*) {

@@ -17,7 +17,6 @@ class TFormWindow;
 class TExposedAreas final : public QAbstractNativeEventFilter {
 public:
     explicit TExposedAreas(TFormWindow& AWindow);
-    ~TExposedAreas() override;
     bool nativeEventFilter(const QByteArray& EventType, void* Message, qintptr* Result) override;
 
 private:

@@ -20,13 +20,9 @@ constexpr int MovesPerRestore = 8;
 TRestorePlacement::TRestorePlacement(QWidget& AWindow) : Window(AWindow) {
     if (xcb_connection_t* const Connection = X11Connection()) {
         FrameExtentsAtom = X11Atom(Connection, "_NET_FRAME_EXTENTS");
+        // The filter base's destructor takes it off again.
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
-}
-
-TRestorePlacement::~TRestorePlacement() {
-    if (QCoreApplication* const Toolkit = QCoreApplication::instance())
-        Toolkit->removeNativeEventFilter(this);
 }
 
 QRect TRestorePlacement::Target() const {

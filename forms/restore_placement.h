@@ -20,7 +20,6 @@ namespace forms {
 class TRestorePlacement final : public QAbstractNativeEventFilter {
 public:
     explicit TRestorePlacement(QWidget& AWindow);
-    ~TRestorePlacement() override;
 
     // Before the window is first shown, with the frame as far as it is known.
     void Apply(const QRect& ABounds);
