@@ -10,11 +10,9 @@
 #include <string>
 #include <vector>
 
-class QApplication;
-
 namespace forms {
 
-class TLostDisplay;
+struct TToolkit; // the backend's: the window system's library and what watches over it
 
 // The application: the toolkit's start-up, its forms, the message loop and the report of an
 // error that escapes an event handler.
@@ -26,12 +24,15 @@ public:
     // it with exit code 0: at once while it starts, through the message loop once that runs.
     TApplication(int& Argc, char** Argv);
     ~TApplication() override;
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
 
     // Builds a form; the first one is the main form. Reference is set before the form's OnCreate.
     template <class TFormClass> void CreateForm(TFormClass*& Reference) {
         auto Form = std::make_unique<TFormClass>();
         Reference = Form.get();
-        AddForm(std::move(Form));
+        Forms.push_back(std::move(Form));
+        Forms.back()->DoCreate();
     }
 
     // Shows the main form and runs the message loop until it is closed; the process's exit code.
@@ -43,11 +44,7 @@ public:
     void ShowException(const std::exception& Error);
 
 private:
-    void AddForm(std::unique_ptr<TForm> Form);
-
-    int ToolkitArgc = 0; // the toolkit keeps a reference to it
-    std::unique_ptr<QApplication> Toolkit;
-    std::unique_ptr<TLostDisplay> LostDisplay;
+    std::unique_ptr<TToolkit> Toolkit;
     std::string ApplicationTitle;
     std::vector<std::unique_ptr<TForm>> Forms;
 };

@@ -2,7 +2,7 @@
 
 #include "colors.h"
 
-#include <utility>
+#include "named_value.h"
 
 namespace forms {
 
@@ -11,10 +11,7 @@ std::optional<TColor> ColorFromName(std::string_view Name) {
         {"clBlack", clBlack}, {"clGreen", clGreen},     {"clRed", clRed},
         {"clBlue", clBlue},   {"clBtnFace", clBtnFace}, {"clWindowText", clWindowText},
     };
-    for (const auto& [Known, Color] : Names)
-        if (Known == Name)
-            return Color;
-    return std::nullopt;
+    return ValueOfName(Name, Names);
 }
 
 } // namespace forms

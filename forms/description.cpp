@@ -2,34 +2,32 @@
 
 #include "description.h"
 
-#include <QObject>
-#include <QVariant>
+#include "named_value.h"
+
+#include <string>
 
 namespace forms {
 
-namespace {
-QVariant DescriptionValue(const QObject& Object, const char* Property) {
-    const QVariant Value = Object.property(Property);
-    if (!Value.isValid())
-        throw EDescriptionError(Object, Property, "is missing");
-    return Value;
-}
-} // namespace
+EDescriptionError::EDescriptionError(std::string_view Object, std::string_view Property,
+                                     std::string_view Problem)
+    : std::runtime_error(std::string(Object) + "." + std::string(Property) + " " +
+                         std::string(Problem)) {}
 
-EDescriptionError::EDescriptionError(const QObject& Object, const char* Property,
-                                     const QString& Problem)
-    : std::runtime_error((Object.objectName() + "." + Property + " " + Problem).toStdString()) {}
-
-QString DescriptionString(const QObject& Object, const char* Property) {
-    return DescriptionValue(Object, Property).toString();
+std::optional<TWindowState> WindowStateFromName(std::string_view Name) {
+    static constexpr std::pair<std::string_view, TWindowState> Names[] = {
+        {"wsNormal", TWindowState::wsNormal},
+        {"wsMinimized", TWindowState::wsMinimized},
+        {"wsMaximized", TWindowState::wsMaximized},
+    };
+    return ValueOfName(Name, Names);
 }
 
-int DescriptionInteger(const QObject& Object, const char* Property) {
-    bool Ok = false;
-    const int Value = DescriptionValue(Object, Property).toInt(&Ok);
-    if (!Ok)
-        throw EDescriptionError(Object, Property, "is not a number");
-    return Value;
+std::optional<TCursor> CursorFromName(std::string_view Name) {
+    static constexpr std::pair<std::string_view, TCursor> Names[] = {
+        {"crDefault", TCursor::crDefault},
+        {"crHandPoint", TCursor::crHandPoint},
+    };
+    return ValueOfName(Name, Names);
 }
 
 } // namespace forms

@@ -2,21 +2,27 @@
 
 #pragma once
 
-#include <QString>
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
-
-class QObject;
+#include <string_view>
 
 namespace forms {
 
-// A form description that names something our library does not know.
+enum class TWindowState : uint8_t { wsNormal, wsMinimized, wsMaximized };
+
+enum class TCursor : uint8_t { crDefault, crHandPoint };
+
+// A form description that names something our library does not know, or leaves out what a form
+// needs: "Object.Property Problem".
 class EDescriptionError : public std::runtime_error {
 public:
-    EDescriptionError(const QObject& Object, const char* Property, const QString& Problem);
+    EDescriptionError(std::string_view Object, std::string_view Property, std::string_view Problem);
 };
 
-// A property the form description sets on the object, by its name; missing is an error.
-QString DescriptionString(const QObject& Object, const char* Property);
-int DescriptionInteger(const QObject& Object, const char* Property);
+// The constants of those names, as a form description writes them ("crHandPoint"); nothing for
+// an unknown one.
+std::optional<TWindowState> WindowStateFromName(std::string_view Name);
+std::optional<TCursor> CursorFromName(std::string_view Name);
 
 } // namespace forms

@@ -3,40 +3,38 @@
 #pragma once
 
 #include "canvas.h"
+#include "description.h"
 #include "drawing_surface.h"
 #include "events.h"
+#include "handlers.h"
+#include "label.h"
+#include "native_window.h" // the backend's: what a form description builds on
 
-#include <QMetaMethod>
-#include <QObject>
-#include <QRect>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
-
-class QWidget;
 
 namespace forms {
 
-class TFormWindow;
-class TLabel;
+class TFormWindow; // the backend's window behind a form
 
-enum class TWindowState : uint8_t { wsNormal, wsMinimized, wsMaximized };
-
-// A window built from its form description (Qt Designer's .ui, compiled by uic). Besides the
-// toolkit's own properties the description sets these, by name:
+// A window built from its form description. Besides the toolkit's own properties the description
+// sets these, by name:
 //   Left, Top, Width, Height  the window's outer bounds, frame included, when not maximised
 //   WindowState               wsNormal, wsMinimized or wsMaximized, as the window first shows
 //   Cursor                    crDefault or crHandPoint, over the whole client area
 //   Color, FontColor          colour constants (clBtnFace, clRed, ...) of the background and text
-//   PixelsPerInch, TextHeight the design metrics; the toolkit rescales for other screens itself
-//   OnCreate, OnMouseDown     the names of the handlers, invokable methods of the derived class
+//   PixelsPerInch, TextHeight the design metrics; the platform rescales for other screens itself
+//   OnCreate, OnMouseDown     the names of handlers the derived class publishes
 // Its canvas draws straight onto the visible client area. The window's own painting is its
-// background and its labels: whatever the toolkit repaints shows nothing drawn before.
-class TForm : public QObject, public TObject, public TDrawingSurface {
-    Q_OBJECT
-
+// background and its labels: whatever the window system repaints shows nothing drawn before.
+class TForm : public TObject, public TDrawingSurface {
 public:
     TForm();
     ~TForm() override;
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
 
     TCanvas& Canvas() override;
     // Erases everything drawn and returns once the window shows its background again.
@@ -47,13 +45,23 @@ public:
     // Shows the window in its WindowState.
     void Show();
 
-    QWidget& Window() const;
-    QRect RestoredBounds() const { return Bounds; }
+    TNativeWindow& Window() const;
+    // Left, Top, Width and Height, as the rectangle they give.
+    TRect RestoredBounds() const { return Bounds; }
     TWindowState InitialState() const { return WindowState; }
     const std::vector<TLabel>& Labels() const { return FormLabels; }
 
 protected:
-    // Builds the window from a uic-generated description and finds its handlers.
+    // Makes a method a handler that the description can name.
+    template <class TFormClass, class... TParameters>
+    void Publish(std::string HandlerName, void (TFormClass::*Method)(TParameters...)) {
+        Handlers.Publish<TParameters...>(
+            std::move(HandlerName), [this, Method](TParameters... Arguments) {
+                (static_cast<TFormClass&>(*this).*Method)(Arguments...);
+            });
+    }
+
+    // Builds the window from its description and wires its events to the published handlers.
     template <class TDescription> void LoadDescription(TDescription& Description) {
         Description.setupUi(&Window());
         ApplyDescription();
@@ -61,17 +69,26 @@ protected:
 
 private:
     friend class TFormWindow;
+    // Reads the properties above from the window the description built; the backend's.
     void ApplyDescription();
-    int HandlerIndex(const char* Event, const char* Parameters) const;
+    // The published handler the description names for the event.
+    template <class... TParameters>
+    THandler<TParameters...> WiredHandler(std::string_view Event, const std::string& Name) const;
+    void WireEvents(const std::string& OnCreateName, const std::string& OnMouseDownName);
+    // A press of the client area's pixel (X, Y), from the window.
     void MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
-    void Dispatch(int Handler, void** Arguments);
+    template <class... TArguments>
+    void Raise(const THandler<TArguments...>& Handler,
+               std::type_identity_t<TArguments>... Arguments);
 
     std::unique_ptr<TFormWindow> FormWindow;
+    std::string Name;
     std::vector<TLabel> FormLabels;
-    QRect Bounds;
+    TRect Bounds;
     TWindowState WindowState = TWindowState::wsNormal;
-    int OnCreate = -1;
-    int OnMouseDown = -1;
+    TPublishedHandlers Handlers;
+    THandler<TObject*> OnCreate;
+    THandler<TObject*, TMouseButton, TShiftState, int32_t, int32_t> OnMouseDown;
 };
 
 } // namespace forms

@@ -13,6 +13,8 @@
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1() {
+    Publish("FormCreate", &TForm1::FormCreate);
+    Publish("FormMouseDown", &TForm1::FormMouseDown);
     Ui::Form1 Description;
     LoadDescription(Description);
 }

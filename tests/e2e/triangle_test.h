@@ -2,7 +2,9 @@
 
 #pragma once
 
-// Before the X headers, whose macros (None, Status, Bool) would rename gtest's own.
+// GoogleTest before the X headers, whose macros (None, Status, Bool) would rename its own.
+#include "case_name.h"
+
 #include <gtest/gtest.h>
 
 // The driver, whose headers bring in Xlib.
@@ -87,11 +89,6 @@ private:
 
     int FailedPictures = 0;
 };
-
-// Names each case of a parameterised test by its Name.
-template <typename TCase> std::string CaseName(const testing::TestParamInfo<TCase>& Info) {
-    return Info.param.Name;
-}
 
 // An area as a message shows it: "(left, top) width x height".
 std::string Describe(const forms::TRect& Area);

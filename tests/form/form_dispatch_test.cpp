@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 
 #include "case_name.h"
+#include "form_window.h"
 #include "forms/application.h"
 #include "forms/form.h"
-#include "forms/form_window.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -46,14 +46,19 @@ struct TPress {
 
 // Records what its handlers receive; a press at x = 13 raises an error.
 class TSpyForm : public TForm {
-    Q_OBJECT
-
 public:
-    explicit TSpyForm(TSpyDescription Description = {}) { LoadDescription(Description); }
+    explicit TSpyForm(TSpyDescription Description = {}) {
+        Publish("SpyCreate", &TSpyForm::SpyCreate);
+        Publish("SpyMouseDown", &TSpyForm::SpyMouseDown);
+        // Of the name the description may wrongly give OnMouseDown, taking other parameters.
+        Publish("SpyPress", &TSpyForm::SpyPress);
+        LoadDescription(Description);
+    }
 
-    Q_INVOKABLE void SpyCreate(forms::TObject* Sender) { Created.push_back(Sender); }
-    Q_INVOKABLE void SpyMouseDown(forms::TObject* Sender, forms::TMouseButton Button,
-                                  forms::TShiftState Shift, int32_t X, int32_t Y) {
+    void SpyCreate(TObject* Sender) { Created.push_back(Sender); }
+    void SpyPress(TObject* Sender, int32_t X, int32_t Y) { SpyMouseDown(Sender, {}, {}, X, Y); }
+    void SpyMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X,
+                      int32_t Y) {
         Presses.push_back({Sender, Button, Shift, X, Y});
         if (X == 13)
             throw std::runtime_error("Floating point division by zero");
@@ -205,25 +210,42 @@ TEST_F(FormDispatch, TheCanvasReachesNoFurtherThanTheScreens) {
     Window.resize(Screens * 3);
     QCoreApplication::processEvents();
     ASSERT_EQ(Window.size(), Screens * 3);
-    EXPECT_EQ(QSize(Window.Width(), Window.Height()), Screens);
+    TPixelSurface& Figures = Window.Figures();
+    EXPECT_EQ(QSize(Figures.Width(), Figures.Height()), Screens);
     // Clipped where the screens end, and drawn up to there.
     const int32_t Last = std::min(Screens.width(), Screens.height()) - 1;
     Form.Canvas().MoveTo(0, 0);
     Form.Canvas().LineTo(3 * Last, 3 * Last);
-    EXPECT_EQ(Window.Scanline(Last)[Last], 0xFF000000u);
+    EXPECT_EQ(Figures.Scanline(Last)[Last], 0xFF000000u);
 }
 
-TEST(FormDescription, NamingAHandlerTheFormDoesNotHaveIsAnError) {
+namespace {
+
+struct TMisnamedHandlerCase {
+    const char* Name;
+    const char* OnMouseDown;
+};
+
+class FormDescriptionHandler : public testing::TestWithParam<TMisnamedHandlerCase> {};
+
+const TMisnamedHandlerCase MisnamedHandlerCases[] = {
+    {"NotPublished", "NoSuchHandler"},
+    {"PublishedWithOtherParameters", "SpyPress"},
+};
+
+} // namespace
+
+TEST_P(FormDescriptionHandler, NamingOneTheFormDoesNotHaveIsAnError) {
     TSpyDescription Description;
-    Description.OnMouseDown = "NoSuchHandler";
+    Description.OnMouseDown = GetParam().OnMouseDown;
     try {
         TSpyForm Form(Description);
         FAIL() << "the form was built";
-    } catch (const std::runtime_error& Error) {
-        EXPECT_STREQ(Error.what(),
-                     "Spy.OnMouseDown names no handler NoSuchHandler(forms::TObject*,forms::"
-                     "TMouseButton,forms::TShiftState,int32_t,int32_t)");
+    } catch (const EDescriptionError& Error) {
+        EXPECT_EQ(Error.what(),
+                  std::string("Spy.OnMouseDown names no handler ") + GetParam().OnMouseDown);
     }
 }
 
-#include "form_dispatch_test.moc"
+INSTANTIATE_TEST_SUITE_P(, FormDescriptionHandler, testing::ValuesIn(MisnamedHandlerCases),
+                         CaseName<TMisnamedHandlerCase>);

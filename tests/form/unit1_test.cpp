@@ -45,7 +45,7 @@ protected:
 TEST_F(MainForm, IsBuiltFromItsDescription) {
     QWidget& Window = Form1->Window();
     EXPECT_EQ(Window.windowTitle(), "Triangle");
-    EXPECT_EQ(Form1->RestoredBounds(), QRect(295, 218, 696, 480));
+    EXPECT_EQ(Form1->RestoredBounds(), (TRect{295, 218, 295 + 696, 218 + 480}));
     EXPECT_EQ(Form1->InitialState(), TWindowState::wsMaximized);
     EXPECT_TRUE(Window.isMaximized());
     EXPECT_EQ(Window.cursor().shape(), Qt::PointingHandCursor);

@@ -2,7 +2,7 @@
 
 #include "startup_output.h"
 
-#include "application_texts.h"
+#include "forms/application_texts.h"
 
 #include <QGuiApplication>
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "application_title.h"
 
-#include "application_texts.h"
+#include "forms/application_texts.h"
 
 #include <QString>
 

@@ -2,47 +2,16 @@
 
 #include "form_window.h"
 
-#include "form.h"
-#include "label.h"
+#include "forms/form.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
-#include <sys/mman.h>
 
 namespace forms {
 
 namespace {
-
-struct TMapping {
-    void* Address;
-    size_t Length;
-};
-
-// An image whose pixels start transparent and whose memory the system supplies page by page, as
-// figures are first drawn on it: a fresh anonymous mapping reads as zero and costs nothing until
-// it is written. Null if it has no pixels or there is no memory for it; the toolkit makes no image,
-// and so never hands the mapping back, for a size without pixels.
-QImage FigureImage(const QSize& Size) {
-    if (Size.isEmpty())
-        return {};
-    const auto Length =
-        size_t{4} * static_cast<size_t>(Size.width()) * static_cast<size_t>(Size.height());
-    void* const Address =
-        mmap(nullptr, Length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (Address == MAP_FAILED)
-        return {};
-    return QImage(
-        static_cast<uchar*>(Address), Size.width(), Size.height(), qsizetype{4} * Size.width(),
-        QImage::Format_ARGB32_Premultiplied,
-        [](void* Info) {
-            const auto* Mapping = static_cast<TMapping*>(Info);
-            munmap(Mapping->Address, Mapping->Length);
-            delete Mapping;
-        },
-        new TMapping{Address, Length});
-}
 
 std::optional<TMouseButton> MouseButtonOf(Qt::MouseButton Button) {
     switch (Button) {
@@ -76,23 +45,20 @@ TShiftState ShiftStateOf(const QMouseEvent& Event, bool Double) {
 
 } // namespace
 
-TFormWindow::TFormWindow(TForm& AOwner)
-    : Owner(AOwner), Image(FigureImage({1, 1})), WindowCanvas(*this) {
+TFormWindow::TFormWindow(TForm& AOwner) : Owner(AOwner) {
     // Every pixel of a repaint is painted here, background included.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TFormWindow::ApplyRestoredBounds() {
-    Placement.Apply(Owner.RestoredBounds());
+    const TRect Bounds = Owner.RestoredBounds();
+    Placement.Apply(
+        QRect(Bounds.Left, Bounds.Top, Bounds.Right - Bounds.Left, Bounds.Bottom - Bounds.Top));
 }
 
 void TFormWindow::Exposed(const QRect& Area) {
-    Drawn -= Area;
+    FigureLayer.Lose(Area);
     update(Area);
-}
-
-uint32_t* TFormWindow::Scanline(int32_t Y) {
-    return reinterpret_cast<uint32_t*>(Image.scanLine(Y));
 }
 
 // Below a scale of one the toolkit's painter draws the window's pixels one to one on the screen's
@@ -107,41 +73,11 @@ void TFormWindow::initPainter(QPainter* Painter) const {
     }
 }
 
-void TFormWindow::Changed(const TRect& Area) {
-    QRect Rect(Area.Left, Area.Top, Area.Right - Area.Left, Area.Bottom - Area.Top);
-    // A line may cover no screen pixel's centre when shrunk: the pixels around it show it.
-    if (devicePixelRatioF() < 1)
-        Rect.adjust(-1, -1, 1, 1);
-    Figures += Rect;
-    Drawn += Rect;
-    repaint(Rect);
-}
-
 void TFormWindow::paintEvent(QPaintEvent* Event) {
-    const QRegion Shown = Event->region() & Drawn;
-    EraseFigures(Event->region() - Drawn);
-    Drawn -= Event->region();
-
     QPainter Screen(this);
     for (const QRect& Rect : Event->region())
         Screen.fillRect(Rect, Background);
-    for (const QRect& Rect : Shown)
-        Screen.drawImage(Rect.topLeft(), Image, Rect);
-}
-
-// Only where figures were drawn; a whole image goes back to the system, to be supplied afresh.
-void TFormWindow::EraseFigures(const QRegion& Area) {
-    const QRegion Erased = Area & Figures;
-    Figures -= Area;
-    if (Erased.isEmpty())
-        return;
-    if (Figures.isEmpty() &&
-        madvise(Image.bits(), static_cast<size_t>(Image.sizeInBytes()), MADV_DONTNEED) == 0)
-        return;
-    QPainter Memory(&Image);
-    Memory.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect& Rect : Erased)
-        Memory.fillRect(Rect, Qt::transparent);
+    FigureLayer.Paint(Screen, Event->region());
 }
 
 void TFormWindow::moveEvent(QMoveEvent*) {
@@ -150,11 +86,8 @@ void TFormWindow::moveEvent(QMoveEvent*) {
 
 void TFormWindow::resizeEvent(QResizeEvent*) {
     Placement.Check();
-    // The toolkit repaints the whole window after a resize, which erases it anyway. Figures are
-    // drawn only as far as the screens reach, whatever size the window is given.
-    Image = FigureImage(size().boundedTo(screen()->virtualSize()));
-    Figures = {};
-    Drawn = {};
+    // The toolkit repaints the whole window after a resize, which erases it anyway.
+    FigureLayer.Resize();
 }
 
 void TFormWindow::changeEvent(QEvent* Event) {
@@ -187,9 +120,6 @@ void TFormWindow::Press(const QMouseEvent& Event, bool Double) {
     const QPointF Position = Event.scenePosition();
     const QPoint At(static_cast<int>(std::floor(Position.x())),
                     static_cast<int>(std::floor(Position.y())));
-    for (const TLabel& Label : Owner.Labels())
-        if (Label.Takes(At))
-            return;
     Owner.MouseDown(*Button, ShiftStateOf(Event, Double), At.x(), At.y());
 }
 

@@ -16,10 +16,13 @@ namespace forms {
 
 namespace {
 
-std::string LineStart;
-xcb_connection_t* Connection = nullptr;
-QtMessageHandler ToolkitHandler = nullptr;
-XIOErrorHandler XlibHandler = nullptr;
+// What the handlers, which take no context of their own, need to know; set while a watch is on.
+struct TWatch {
+    std::string LineStart;
+    xcb_connection_t* Connection = nullptr;
+    QtMessageHandler ToolkitHandler = nullptr;
+    XIOErrorHandler XlibHandler = nullptr;
+} Watch;
 
 [[noreturn]] void End() {
     // The first thread here speaks for all; any other waits for the exit.
@@ -27,16 +30,16 @@ XIOErrorHandler XlibHandler = nullptr;
     if (Ending.test_and_set())
         for (;;)
             ::pause();
-    std::fprintf(stderr, "%s: lost the connection to the window system\n", LineStart.c_str());
+    std::fprintf(stderr, "%s: lost the connection to the window system\n", Watch.LineStart.c_str());
     std::exit(1);
 }
 
 // What the toolkit says once the connection has broken is about that, and it ends the program
 // next; the line is ours instead.
 void ReportMessage(QtMsgType Type, const QMessageLogContext& Context, const QString& Message) {
-    if (xcb_connection_has_error(Connection) != 0)
+    if (xcb_connection_has_error(Watch.Connection) != 0)
         End();
-    ToolkitHandler(Type, Context, Message);
+    Watch.ToolkitHandler(Type, Context, Message);
 }
 
 int ReportXlibError(Display*) {
@@ -46,23 +49,22 @@ int ReportXlibError(Display*) {
 } // namespace
 
 TLostDisplay::TLostDisplay(const std::string& ProgramName) {
-    Connection = X11Connection();
+    Watch.Connection = X11Connection();
     const auto* X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!Connection || !X11)
+    if (!Watch.Connection || !X11)
         return;
-    LineStart = ProgramName;
-    ToolkitHandler = qInstallMessageHandler(ReportMessage);
+    Watch.LineStart = ProgramName;
+    Watch.ToolkitHandler = qInstallMessageHandler(ReportMessage);
     if (X11->display())
-        XlibHandler = XSetIOErrorHandler(ReportXlibError);
+        Watch.XlibHandler = XSetIOErrorHandler(ReportXlibError);
 }
 
 TLostDisplay::~TLostDisplay() {
-    if (!ToolkitHandler)
+    if (!Watch.ToolkitHandler)
         return;
-    qInstallMessageHandler(ToolkitHandler);
-    XSetIOErrorHandler(XlibHandler);
-    ToolkitHandler = nullptr;
-    Connection = nullptr;
+    qInstallMessageHandler(Watch.ToolkitHandler);
+    XSetIOErrorHandler(Watch.XlibHandler);
+    Watch = {};
 }
 
 } // namespace forms

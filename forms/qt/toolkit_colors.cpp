@@ -2,7 +2,7 @@
 
 #include "toolkit_colors.h"
 
-#include "description.h"
+#include "description_properties.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -21,11 +21,7 @@ QColor ToToolkitColor(TColor Color) {
 }
 
 QColor ToolkitColorOf(const QObject& Object, const char* Property) {
-    const QString Name = DescriptionString(Object, Property);
-    const auto Color = ColorFromName(Name.toStdString());
-    if (!Color)
-        throw EDescriptionError(Object, Property, "is not a colour: " + Name);
-    return ToToolkitColor(*Color);
+    return ToToolkitColor(DescriptionConstant(Object, Property, ColorFromName));
 }
 
 } // namespace forms

@@ -2,7 +2,7 @@
 
 #include "scale_factor.h"
 
-#include "application_texts.h"
+#include "forms/application_texts.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 
-#include "application.h"
+#include "forms/application.h"
 
-#include "application_texts.h"
 #include "application_title.h"
 #include "blocked_close.h"
 #include "desktop_identity.h"
 #include "end_request.h"
+#include "forms/application_texts.h"
 #include "lost_display.h"
 #include "lost_window.h"
 #include "room_to_run.h"
@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QWidget>
 #include <csignal>
 #include <filesystem>
 #include <new>
@@ -24,6 +25,14 @@
 namespace forms {
 
 TApplication* Application = nullptr;
+
+// The toolkit and, beside it, the watch on its connection. The toolkit keeps a reference to the
+// argument count it was given.
+struct TToolkit {
+    int Argc = 0;
+    std::unique_ptr<QApplication> Widgets;
+    std::unique_ptr<TLostDisplay> LostDisplay;
+};
 
 namespace {
 
@@ -35,7 +44,7 @@ std::filesystem::path ExecutablePath() {
 
 } // namespace
 
-TApplication::TApplication(int& Argc, char** Argv) {
+TApplication::TApplication(int& Argc, char** Argv) : Toolkit(std::make_unique<TToolkit>()) {
     // Before anything slow or anything that opens a file.
     EndAtOnceOnRequest();
     OpenStandardDescriptors();
@@ -58,8 +67,8 @@ TApplication::TApplication(int& Argc, char** Argv) {
             TStartupOutput::Fail(*Problem);
         // Under a tight limit on memory the start itself may not fit.
         try {
-            ToolkitArgc = Argc > 0 ? 1 : 0;
-            Toolkit = std::make_unique<QApplication>(ToolkitArgc, Argv);
+            Toolkit->Argc = Argc > 0 ? 1 : 0;
+            Toolkit->Widgets = std::make_unique<QApplication>(Toolkit->Argc, Argv);
             Output.RequireScreen();
             for (const auto& Problem : {ScaleFactorProblem(), RoomProblem()})
                 if (Problem)
@@ -69,19 +78,14 @@ TApplication::TApplication(int& Argc, char** Argv) {
             TStartupOutput::Fail("not enough memory to start");
         }
     }
-    LostDisplay = std::make_unique<TLostDisplay>(ProgramName);
+    Toolkit->LostDisplay = std::make_unique<TLostDisplay>(ProgramName);
     Application = this;
 }
 
+// The forms go before the toolkit they live in.
 TApplication::~TApplication() {
     Forms.clear();
-    LostDisplay.reset();
     Application = nullptr;
-}
-
-void TApplication::AddForm(std::unique_ptr<TForm> Form) {
-    Forms.push_back(std::move(Form));
-    Forms.back()->DoCreate();
 }
 
 int TApplication::Run() {
@@ -91,13 +95,13 @@ int TApplication::Run() {
     TBlockedClose BlockedClose(MainForm.Window());
     TLostWindow LostWindow(MainForm.Window());
     TSentConfigure SentConfigure;
-    Toolkit->installNativeEventFilter(&BlockedClose);
-    Toolkit->installNativeEventFilter(&LostWindow);
-    Toolkit->installNativeEventFilter(&SentConfigure);
+    Toolkit->Widgets->installNativeEventFilter(&BlockedClose);
+    Toolkit->Widgets->installNativeEventFilter(&LostWindow);
+    Toolkit->Widgets->installNativeEventFilter(&SentConfigure);
     // Only now, with the loop about to run, does a request to end go through it; a start that
     // hangs still ends at once.
     const TEndRequest EndRequest;
-    return Toolkit->exec();
+    return Toolkit->Widgets->exec();
 }
 
 void TApplication::ShowException(const std::exception& Error) {

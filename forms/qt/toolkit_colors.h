@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "colors.h"
+#include "forms/colors.h"
 
 #include <QColor>
 
