@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds a release and measures Triangle on a private Xvfb against two floors, a bare Xlib window
-# and a bare toolkit window: start-up, press to pixel and memory, with the targets met or missed;
-# then the press path in memory. Prints a Markdown table.
+# Builds a release with the benchmarks in its own folder (preset bench) and measures Triangle on a
+# private Xvfb against two floors, a bare Xlib window and a bare toolkit window: start-up, press to
+# pixel and memory, with the targets met or missed; then the press path in memory. Prints a
+# Markdown table.
 #   ./bench.sh [--quick] [--json FILE]
 # --quick runs a few of each, only to show that every figure is produced.
 set -euo pipefail
@@ -27,10 +28,9 @@ fi
 mapfile -t packages < <(grep -hv '^#' scripts/build-packages.txt scripts/bench-packages.txt)
 scripts/ensure-packages.sh "${packages[@]}"
 
-cmake --preset release -DTRIANGLE_BENCHMARKS=ON >/dev/null
-cmake --build --preset release --target triangle bench_xlib_floor bench_toolkit_floor \
-    bench_window bench_construction >/dev/null
-build=build/release
+cmake --preset bench >/dev/null
+cmake --build --preset bench >/dev/null
+build=build/bench
 
 work=$(mktemp -d)
 xvfb=
