@@ -7,6 +7,6 @@ cd "$(dirname "$0")"
 mapfile -t packages < <(grep -hv '^#' scripts/build-packages.txt)
 scripts/ensure-packages.sh "${packages[@]}"
 
-cmake --preset release -DBUILD_TESTING=OFF >/dev/null
+cmake --preset release >/dev/null
 cmake --build --preset release --target triangle
 exec build/release/window/triangle

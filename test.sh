@@ -9,7 +9,7 @@ scripts/ensure-packages.sh "${packages[@]}"
 
 for preset in release sanitize; do
     echo "== $preset"
-    cmake --preset "$preset" -DBUILD_TESTING=ON >/dev/null
+    cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset"
     ctest --preset "$preset"
 done
@@ -35,7 +35,7 @@ for preset in release-mpfr sanitize-mpfr cross-arm64 cross-windows; do
 done
 
 echo "== clang, and fuzzing the press cycle"
-cmake --preset fuzz -DBUILD_TESTING=ON >/dev/null
+cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 ctest --preset fuzz
 findings=build/fuzz/findings

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 mapfile -t packages < <(grep -hv '^#' scripts/build-packages.txt scripts/test-packages.txt)
 scripts/ensure-packages.sh "${packages[@]}"
 
-cmake --preset release -DBUILD_TESTING=ON >/dev/null
+cmake --preset release >/dev/null
 cmake --build --preset release --target triangle button_face triangle_screenshot
 mkdir -p docs
 build/release/tests/e2e/triangle_screenshot build/release/window/triangle \
