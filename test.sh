@@ -7,12 +7,15 @@ cd "$(dirname "$0")"
 mapfile -t packages < <(grep -hv '^#' scripts/build-packages.txt scripts/test-packages.txt)
 scripts/ensure-packages.sh "${packages[@]}"
 
-for preset in release sanitize; do
-    echo "== $preset"
-    cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset"
-    ctest --preset "$preset"
-done
+# Configures, builds and tests each preset given, through its workflow.
+workflows() {
+    local preset
+    for preset; do
+        echo "== $preset"
+        cmake --workflow --preset "$preset"
+    done
+}
+workflows release sanitize
 
 # The Debian package: lintian finds nothing in it, two builds of it are the same bytes, and it is
 # installed, used once on a real X server and removed again. Lintian fails on any tag the package
@@ -29,15 +32,10 @@ tests/install/package_test.sh build/release
 # run under Wine).
 mapfile -t packages < <(grep -hv '^#' scripts/portable-packages.txt)
 scripts/ensure-packages.sh "${packages[@]}"
-for preset in release-mpfr sanitize-mpfr cross-arm64 cross-windows; do
-    echo "== $preset"
-    cmake --workflow --preset "$preset"
-done
+workflows release-mpfr sanitize-mpfr cross-arm64 cross-windows
 
 echo "== clang, and fuzzing the press cycle"
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz
-ctest --preset fuzz
+cmake --workflow --preset fuzz
 findings=build/fuzz/findings
 work_corpus=build/fuzz/corpus
 mkdir -p "$findings" "$work_corpus"
