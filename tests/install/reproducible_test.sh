@@ -9,6 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+build=build/package # where the package preset builds, in each copy
 
 # The files git would commit, uncommitted changes included.
 copy_sources() { # into, extra tar options...
@@ -19,9 +20,8 @@ copy_sources() { # into, extra tar options...
         tar --null -T - -c | tar -x -C "$into" "$@"
 }
 build_package() { # sources
-    (cd "$1" && cmake --preset release -DBUILD_TESTING=OFF >/dev/null &&
-        cmake --build --preset release --target package >/dev/null)
-    local packages=("$1"/build/release/package/triangle_*.deb)
+    (cd "$1" && cmake --preset package >/dev/null && cmake --build --preset package >/dev/null)
+    local packages=("$1/$build"/package/triangle_*.deb)
     [ ${#packages[@]} -eq 1 ] || { echo "expected one package in $1" >&2; exit 1; }
     echo "${packages[0]}"
 }
@@ -43,7 +43,7 @@ for member in control.tar.gz data.tar.gz; do
         exit 1
     } >&2
 done
-(cd "$work/second/elsewhere/build/release" && umask 0022 && cpack >/dev/null)
+(cd "$work/second/elsewhere/$build" && umask 0022 && cpack >/dev/null)
 cmp "$first" "$second"
 
 # The members of the package and of its two archives that are not dated Epoch.
@@ -67,6 +67,6 @@ expect_dated "$first" "$released" "the changelog's latest entry"
 
 # A day the release is not: the package is made again from the first build.
 epoch=1700000000
-(cd "$work/first/build/release" && SOURCE_DATE_EPOCH=$epoch cpack >/dev/null)
+(cd "$work/first/$build" && SOURCE_DATE_EPOCH=$epoch cpack >/dev/null)
 expect_dated "$first" "$epoch" "SOURCE_DATE_EPOCH=$epoch"
 echo "two builds gave the same package, dated as its changelog or SOURCE_DATE_EPOCH"
