@@ -2,11 +2,9 @@
 
 #include "shared_desktop.h"
 
-#include "button_face.h"
 #include "x_server.h"
 
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace e2e {
 
@@ -18,7 +16,7 @@ constexpr int32_t ScreenWidth = 1280;
 constexpr int32_t ScreenHeight = 1024;
 
 std::string Program;
-std::string Probe;
+std::unique_ptr<TDesktopSetUp> Suite;
 std::unique_ptr<TXServer> Server;
 forms::TColor Face = 0;
 
@@ -27,12 +25,15 @@ public:
     void SetUp() override {
         try {
             Server = std::make_unique<TXServer>(ScreenWidth, ScreenHeight);
-            Face = AskButtonFace(Probe, Server->DisplayName());
+            Face = Suite->Open(Server->DisplayName());
         } catch (const std::exception& Error) {
             FAIL() << Error.what();
         }
     }
-    void TearDown() override { Server.reset(); }
+    void TearDown() override {
+        Suite->Close();
+        Server.reset();
+    }
 };
 
 } // namespace
@@ -49,9 +50,9 @@ forms::TColor ButtonFace() {
     return Face;
 }
 
-void UseSharedDesktop(const std::string& AProgram, const std::string& ButtonFaceProbe) {
+void UseSharedDesktop(const std::string& AProgram, std::unique_ptr<TDesktopSetUp> SetUp) {
     Program = AProgram;
-    Probe = ButtonFaceProbe;
+    Suite = std::move(SetUp);
     testing::AddGlobalTestEnvironment(new TSharedDesktop); // gtest owns it
 }
 
