@@ -29,10 +29,10 @@ void TInput::Click(int32_t X, int32_t Y, unsigned Button) {
 }
 
 void TInput::DoubleClick(int32_t X, int32_t Y, unsigned Button) {
-    MoveTo(X, Y);
-    PressButton(Button);
-    PressButton(Button);
-    WaitUntilHandedOut();
+    // Sent at once, the second press could wait in the server until the step aside that follows
+    // it and land there, beside the first (seen under Wine).
+    Click(X, Y, Button);
+    Click(X, Y, Button);
 }
 
 void TInput::PressKey(unsigned long Key) {

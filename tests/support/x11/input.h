@@ -20,7 +20,8 @@ public:
     void MoveTo(int32_t X, int32_t Y);
     // Moves there, presses Button and lets it go.
     void Click(int32_t X, int32_t Y, unsigned Button = Button1);
-    // Two clicks at once at the same place: a double click for any toolkit.
+    // Two clicks at the same place, the second as soon as the first has been handed out: a double
+    // click for any toolkit, both presses where they are asked for.
     void DoubleClick(int32_t X, int32_t Y, unsigned Button = Button1);
     void PressKey(unsigned long Key);
     // Presses Button where the pointer is and returns as soon as that is sent, without waiting
