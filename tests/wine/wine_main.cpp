@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+
+#include "shared_desktop.h"
+#include "wine_desktop.h"
+
+#include <gtest/gtest.h>
+#include <iostream>
+
+// wine_tests [gtest options] WINE_PREFIX PATH_TO_WIN32_FLOOR
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (argc == 3)
+        e2e::UseSharedDesktop(argv[2], std::make_unique<e2e::TWineDesktop>(argv[1]));
+    else if (!GTEST_FLAG_GET(list_tests)) {
+        std::cerr << "usage: " << argv[0] << " [gtest options] WINE_PREFIX PATH_TO_WIN32_FLOOR\n";
+        return 2;
+    }
+    return RUN_ALL_TESTS();
+}

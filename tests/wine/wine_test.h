@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "triangle_test.h"
+
+#include <string>
+
+namespace e2e {
+
+// One run of a Windows program under Wine on the shared desktop, from its window coming up to the
+// end of the test: the program is Executable, a Windows one.
+class TWineTest : public TTriangleTest {
+protected:
+    explicit TWineTest(const std::string& Executable) { Command = {"wine", Executable}; }
+};
+
+} // namespace e2e
