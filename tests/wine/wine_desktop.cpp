@@ -88,18 +88,22 @@ void MakePrefix(const std::string& DisplayName, const std::filesystem::path& App
 
 } // namespace
 
-forms::TColor TWineDesktop::Open(const std::string& DisplayName) {
+TWineDesktop::TWineDesktop(const std::string& APrefix)
+    : Prefix(std::filesystem::absolute(APrefix)) {
+    // From the start, so that no step, the server's end included, reaches another prefix.
     setenv("WINEPREFIX", Prefix.c_str(), 1);
-    // No debugging channels: they cost time and fill standard error.
-    setenv("WINEDEBUG", "-all", 1);
-    // No .NET or HTML engine, whose installers wineboot would offer in a dialog; no menu entries
-    // and file types of the prefix's programs in the desktop's own menus.
-    setenv("WINEDLLOVERRIDES", "mscoree,mshtml=;winemenubuilder.exe=d", 1);
+}
+
+forms::TColor TWineDesktop::Open(const std::string& DisplayName) {
+    // Without it a new prefix would wait in the dialogs of the engines' installers.
+    if (!std::getenv("WINEDLLOVERRIDES"))
+        throw std::runtime_error(
+            "no Wine environment: source cmake/toolchains/wine-environment.sh");
 
     // A run that was killed leaves its persistent server, whose programs would still be on
     // another display.
     EndServer();
-    const std::filesystem::path Applied = std::filesystem::absolute(Prefix) / "triangle-tests.reg";
+    const std::filesystem::path Applied = Prefix / "triangle-tests.reg";
     if (Contents(Applied) != Settings())
         MakePrefix(DisplayName, Applied);
 

@@ -6,7 +6,8 @@
 #include <gtest/gtest.h>
 #include <iostream>
 
-// wine_tests [gtest options] WINE_PREFIX PATH_TO_WIN32_FLOOR
+// wine_tests [gtest options] WINE_PREFIX PATH_TO_WIN32_FLOOR, in the environment that
+// cmake/toolchains/wine-environment.sh sets
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (argc == 3)
