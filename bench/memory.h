@@ -15,6 +15,9 @@ struct TMemoryFigures {
     double Proportional = 0; // Pss: the unique pages and a share of each shared page
 };
 
+// Starts a program, presses through one full cycle, reads its memory and ends it.
+TMemoryFigures MemoryAfterACycle(TServer& Server, const TWindowLook& Look, const TCommand& Command);
+
 // Starts each program in turn, presses through one full cycle and reads its memory, while
 // Companion, a toolkit program with a small window in the screen's top-left corner, runs beside
 // them all: without another, every page of the toolkit's libraries that the measured program
