@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Builds a release with the benchmarks in its own folder (preset bench) and measures Triangle on a
 # private Xvfb against two floors, a bare Xlib window and a bare toolkit window: start-up, press to
-# pixel and memory, with the targets met or missed; then the press path in memory. Prints a
-# Markdown table.
+# pixel and memory, with the targets met or missed; then, under Wine, Triangle's Windows program
+# against a bare Win32 window, once the Windows build (preset windows) has the program; then the
+# press path in memory. Prints Markdown tables.
 #   ./bench.sh [--quick] [--json FILE]
 # --quick runs a few of each, only to show that every figure is produced.
 set -euo pipefail
@@ -25,16 +26,29 @@ else
     warm_ups=3 runs=30 cycles=150 min_time=0.5
 fi
 
-mapfile -t packages < <(grep -hv '^#' scripts/build-packages.txt scripts/bench-packages.txt)
+mapfile -t packages < <(grep -hv '^#' scripts/build-packages.txt scripts/bench-packages.txt \
+    scripts/windows-packages.txt)
 scripts/ensure-packages.sh "${packages[@]}"
 
 cmake --preset bench >/dev/null
 cmake --build --preset bench >/dev/null
 build=build/bench
+# The Windows build, for the programs measured under Wine: the Win32 floor and, once the build
+# has it, Triangle's Windows program, each line of its list a name and a program.
+cmake --preset windows >/dev/null
+cmake --build --preset windows >/dev/null
+windows=build/windows
+wine_arguments=()
+while read -r name program; do wine_arguments+=("$name" "$program"); done \
+    <"$windows/bench/wine_programs"
 
+# Wine runs in the prefix of the Wine end-to-end tests, with a server of its own for the run.
+. cmake/toolchains/wine-environment.sh
+export WINEPREFIX=$PWD/$windows/wine-e2e
 work=$(mktemp -d)
 xvfb=
-trap '[ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap '[ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true; wineserver --kill 2>/dev/null || true
+    rm -rf "$work"' EXIT
 
 # No window manager; -br gives a black root, which no window shows, so the probe tells them
 # apart from the bare screen. Xvfb picks a free display and writes its number when ready.
@@ -53,6 +67,20 @@ mkdir -m 700 "$work/runtime"
 DISPLAY=":$(cat "$work/display")" XDG_RUNTIME_DIR="$work/runtime" \
     "$build/bench/bench_window" "$build/window/triangle" "$build/bench/bench_xlib_floor" \
     "$build/bench/bench_toolkit_floor" "$warm_ups" "$runs" "$cycles" >"$work/figures"
+
+# Under Wine, on a server with a window manager that bench_wine starts: the prefix made or brought
+# up to date first, needing no display, and all that starts with it settled, the desktop's theme
+# included, before the run's server comes up; Wine's desktop then starts on bench_wine's display.
+(
+    unset DISPLAY
+    wineserver --kill 2>/dev/null || true
+    wineboot </dev/null >/dev/null 2>&1
+    wineserver --wait
+    wineserver --persistent
+    XDG_RUNTIME_DIR="$work/runtime" \
+        "$build/bench/bench_wine" "$warm_ups" "$runs" "${wine_arguments[@]}" >>"$work/figures"
+    wineserver --kill
+)
 
 "$build/bench/bench_construction" --benchmark_min_time="$min_time" --benchmark_format=csv \
     2>/dev/null | awk -F, '
@@ -85,6 +113,15 @@ for program in "${programs[@]}"; do
         figure "${program}_$measure" >/dev/null
     done
 done
+# Under Wine, the floor always and Triangle once the Windows build has it.
+wine_programs=(win32_floor)
+[ -z "${figures[wine_triangle_startup_median_ms]:-}" ] || wine_programs+=(triangle)
+figure wine_startup_runs >/dev/null
+for program in "${wine_programs[@]}"; do
+    for measure in startup_median_ms startup_min_ms startup_max_ms peak_rss_mib; do
+        figure "wine_${program}_$measure" >/dev/null
+    done
+done
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 # A measure's ratio to a floor: ratio MEASURE FLOOR
 to() { ratio "$(figure "triangle_$1")" "$(figure "${2}_floor_$1")"; }
@@ -115,6 +152,26 @@ startup_met=$(within "$startup_ratio" "$startup_limit")
 unique_met=$(within "$unique_mib" "$unique_limit")
 press_met=$(within "$press_ratio" "$press_limit")
 
+# Under Wine: Triangle's Windows program against the Win32 floor, where the build has it.
+wine_limit=1.20
+wine_startup() { # PROGRAM: its start-up cell
+    printf '%s ms (%s–%s)' "$(figure "wine_$1_startup_median_ms")" \
+        "$(figure "wine_$1_startup_min_ms")" "$(figure "wine_$1_startup_max_ms")"
+}
+# A measure's ratio to the Win32 floor: wine_to MEASURE
+wine_to() { ratio "$(figure "wine_triangle_$1")" "$(figure "wine_win32_floor_$1")"; }
+if [ ${#wine_programs[@]} -eq 2 ]; then
+    wine_ratio=$(wine_to startup_median_ms)
+    wine_met=$(within "$wine_ratio" "$wine_limit")
+    wine_startup_row="$(wine_startup triangle) | $(wine_startup win32_floor) | ${wine_ratio}x Win32 |\
+ ≤ ${wine_limit}x Win32: $wine_met"
+    wine_rss_row="$(figure wine_triangle_peak_rss_mib) MiB | $(figure wine_win32_floor_peak_rss_mib)\
+ MiB | $(wine_to peak_rss_mib)x Win32 |"
+else
+    wine_startup_row="not built yet | $(wine_startup win32_floor) | | ≤ ${wine_limit}x Win32"
+    wine_rss_row="not built yet | $(figure wine_win32_floor_peak_rss_mib) MiB | |"
+fi
+
 cat <<TABLE
 | Figure | Triangle | Bare Xlib | Bare toolkit | Ratio | Target |
 |---|---|---|---|---|---|
@@ -128,6 +185,11 @@ cat <<TABLE
 | Full press cycle on the in-memory surface | $(figure press_cycle_us) µs | | | | |
 | Heap allocations per press | $(figure allocations_per_press) | | | | |
 | Heap allocations per arithmetic pair | $(figure allocations_per_pair) | | | | |
+
+| Under Wine | Triangle | Bare Win32 | Ratio | Target |
+|---|---|---|---|---|
+| Start-up to first frame, median (min–max) of $(figure wine_startup_runs) | $wine_startup_row |
+| Peak RSS after one full cycle | $wine_rss_row |
 TABLE
 
 if [ -n "$json" ]; then
@@ -150,6 +212,19 @@ if [ -n "$json" ]; then
         printf '{"value": %s, "limit": %s, "met": %s}' "$1" "$2" \
             "$([ "$3" = met ] && echo true || echo false)"
     }
+    wine_json() { # PROGRAM
+        printf '{"startup": {"median_ms": %s, "min_ms": %s, "max_ms": %s}, "peak_rss_mib": %s}' \
+            "$(figure "wine_$1_startup_median_ms")" "$(figure "wine_$1_startup_min_ms")" \
+            "$(figure "wine_$1_startup_max_ms")" "$(figure "wine_$1_peak_rss_mib")"
+    }
+    # Triangle's figures, ratios and target under Wine, or null where the build has no program.
+    wine_triangle=null wine_ratios=null wine_target=null
+    if [ ${#wine_programs[@]} -eq 2 ]; then
+        wine_triangle=$(wine_json triangle)
+        wine_ratios=$(printf '{"startup_median": %s, "peak_rss": %s}' "$wine_ratio" \
+            "$(wine_to peak_rss_mib)")
+        wine_target=$(target_json "$wine_ratio" "$wine_limit" "$wine_met")
+    fi
     cat >"$json" <<JSON
 {
   "startup_runs": $(figure startup_runs),
@@ -167,7 +242,14 @@ if [ -n "$json" ]; then
   "arithmetic_pair_ns": $(figure arithmetic_pair_ns),
   "allocations_per_pair": $(figure allocations_per_pair),
   "press_cycle_us": $(figure press_cycle_us),
-  "allocations_per_press": $(figure allocations_per_press)
+  "allocations_per_press": $(figure allocations_per_press),
+  "wine": {
+    "startup_runs": $(figure wine_startup_runs),
+    "win32_floor": $(wine_json win32_floor),
+    "triangle": $wine_triangle,
+    "ratio_to_win32_floor": $wine_ratios,
+    "startup_to_win32_floor": $wine_target
+  }
 }
 JSON
 fi
