@@ -35,7 +35,7 @@ protected:
     }
 
 private:
-    std::string DotsDifference(const forms::TBitmap& Shown, const std::vector<TPoint>& Dots) {
+    std::string DotsDifference(const forms::TBitmap& Shown, const std::vector<TPoint>& Dots) const {
         const auto InADot = [&](int32_t X, int32_t Y) {
             return std::any_of(Dots.begin(), Dots.end(), [&](const TPoint& Dot) {
                 return X >= Dot.X - 3 && X < Dot.X + 3 && Y >= Dot.Y - 3 && Y < Dot.Y + 3;
@@ -49,8 +49,7 @@ private:
             for (int32_t X = 0; X < Shown.Width(); ++X) {
                 const forms::TColor Pixel = Shown.Pixel(X, Y);
                 if (Pixel != Background && (Pixel != forms::clBlack || !InADot(X, Y))) {
-                    Text << std::hex << "(" << std::dec << X << ", " << Y << ") shows " << std::hex
-                         << Pixel;
+                    Text << "(" << X << ", " << Y << ") shows " << std::hex << Pixel;
                     return Text.str();
                 }
             }
