@@ -54,6 +54,20 @@ TShiftState ShiftStateOf(WPARAM Keys, bool Double) {
     return Shift;
 }
 
+// The program's own icon: the first among its resources, as the shell shows it for the file.
+// None if it has none, and the system shows its own. A name is good only while it is enumerated.
+HICON ProgramIcon() {
+    HICON Icon = nullptr;
+    EnumResourceNamesW(
+        GetModuleHandleW(nullptr), RT_GROUP_ICON,
+        [](HMODULE Program, LPCWSTR, LPWSTR Name, LONG_PTR First) -> BOOL {
+            *reinterpret_cast<HICON*>(First) = LoadIconW(Program, Name);
+            return FALSE;
+        },
+        reinterpret_cast<LONG_PTR>(&Icon));
+    return Icon;
+}
+
 } // namespace
 
 TFormWindowClass::TFormWindowClass() {
@@ -64,6 +78,8 @@ TFormWindowClass::TFormWindowClass() {
     Class.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
     Class.lpfnWndProc = TFormWindow::Procedure;
     Class.hInstance = GetModuleHandleW(nullptr);
+    // The system picks the title bar's smaller picture from the same icon.
+    Class.hIcon = ProgramIcon();
     Class.lpszClassName = ClassName;
     if (!RegisterClassExW(&Class))
         throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
