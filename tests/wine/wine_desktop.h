@@ -6,8 +6,14 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace e2e {
+
+// The command that starts a Windows program under Wine.
+inline std::vector<std::string> WineCommand(const std::string& Executable) {
+    return {"wine", Executable};
+}
 
 // Wine on the shared desktop: a prefix of the build's own, made on the first run and kept, and
 // one Wine server for the whole suite, with the settings that keep Wine's programs alike from run
@@ -23,6 +29,14 @@ public:
     forms::TColor Open(const std::string& DisplayName) override;
     // Ends the server and with it every Wine process of the prefix.
     void Close() override;
+    std::vector<std::string> Command(const std::string& Program) const override {
+        return WineCommand(Program);
+    }
+    // Wine hands a key that reaches any of a program's windows to the window that has the
+    // keyboard in the program's own reckoning: a modal box gets it even where the window manager
+    // has given the keyboard back to the box's owner, as openbox does now and then when the box's
+    // focus briefly falls to its frame.
+    bool KeysReachTheProgramsFocus() const override { return true; }
 
 private:
     std::filesystem::path Prefix;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "triangle_test.h"
+#include "wine_desktop.h"
 
 #include <string>
 
@@ -12,7 +13,7 @@ namespace e2e {
 // end of the test: the program is Executable, a Windows one.
 class TWineTest : public TTriangleTest {
 protected:
-    explicit TWineTest(const std::string& Executable) { Command = {"wine", Executable}; }
+    explicit TWineTest(const std::string& Executable) { Command = WineCommand(Executable); }
 };
 
 } // namespace e2e

@@ -46,6 +46,14 @@ const std::string& ProgramPath() {
     return Program;
 }
 
+std::vector<std::string> ProgramCommand() {
+    return Suite->Command(Program);
+}
+
+bool KeysReachTheProgramsFocus() {
+    return Suite->KeysReachTheProgramsFocus();
+}
+
 forms::TColor ButtonFace() {
     return Face;
 }

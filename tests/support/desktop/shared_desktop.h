@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace e2e {
 
@@ -18,6 +19,13 @@ public:
     virtual forms::TColor Open(const std::string& DisplayName) = 0;
     // Called before the server goes.
     virtual void Close() {}
+    // The command that starts Program on this desktop: the program itself, unless something
+    // else runs it there.
+    virtual std::vector<std::string> Command(const std::string& Program) const { return {Program}; }
+    // Whether a key that the server sends to any window of a program there reaches the window
+    // the program has given the keyboard itself; else only the window the server sends it to
+    // gets it.
+    virtual bool KeysReachTheProgramsFocus() const { return false; }
 };
 
 // The desktop that every test of this binary shares (one Xvfb with openbox, started before the
@@ -25,6 +33,9 @@ public:
 // should show.
 const std::string& DisplayName();
 const std::string& ProgramPath();
+// The command that starts the program under test, and how keys reach its windows.
+std::vector<std::string> ProgramCommand();
+bool KeysReachTheProgramsFocus();
 forms::TColor ButtonFace();
 
 // Called once by main before the tests run.

@@ -6,6 +6,7 @@
 #include "shared_desktop.h"
 #include "wait.h"
 
+#include <X11/cursorfont.h>
 #include <X11/keysym.h>
 #include <algorithm>
 #include <iostream>
@@ -22,7 +23,7 @@ TTriangleTest::TTriangleTest(const std::string& ServerName, std::vector<std::str
 
 void TTriangleTest::SetUp() {
     if (Command.empty())
-        Command = {ProgramPath()};
+        Command = ProgramCommand();
     Program = std::make_unique<TProcess>(Command, DisplayString(Connection.Get()), Environment,
                                          ClosedDescriptors);
     ASSERT_TRUE(WaitUntil([&] {
@@ -83,7 +84,11 @@ forms::TBitmap TTriangleTest::OnScreen(const TPicture& Expected) const {
 
 void TTriangleTest::ExpectShown(const TPicture& Picture, const std::string& When,
                                 const forms::TRect& Ignored) {
-    const forms::TBitmap Expected = OnScreen(Picture);
+    ExpectShown(OnScreen(Picture), When, Ignored);
+}
+
+void TTriangleTest::ExpectShown(const forms::TBitmap& Expected, const std::string& When,
+                                const forms::TRect& Ignored) {
     std::string Difference;
     if (WaitUntil([&] {
             Difference = e2e::Difference(Screen.Grab(Client), Expected, Ignored);
@@ -125,7 +130,7 @@ Window TTriangleTest::WaitForErrorBox() {
             for (const Window Candidate : Desktop.ClientWindows(Program->Id()))
                 if (Candidate != MainWindow && Desktop.Viewable(Candidate))
                     Box = Candidate;
-            return Box != None && Desktop.ActiveWindow() == Box;
+            return Box != None && (KeysReachTheProgramsFocus() || Desktop.ActiveWindow() == Box);
         }))
         ADD_FAILURE() << (Box == None ? "no error box came up"
                                       : "the error box did not take the keyboard");
@@ -144,9 +149,13 @@ bool TTriangleTest::DismissErrorBox(Window Box) {
     if (!Desktop.SyncWithWindowManager())
         return false;
     // That click may have given the main window the keyboard, until the program hands it back
-    // to its box: a key sent meanwhile goes to the blocked main window and is lost (seen on a
-    // loaded machine). The server says where keys go now.
-    if (!WaitUntil([&] { return Desktop.KeyboardFocus() == Box; }))
+    // to its box: unless the program passes it on to the box, a key sent meanwhile goes to the
+    // blocked main window and is lost (seen on a loaded machine). The server says where keys go
+    // now.
+    if (!WaitUntil([&] {
+            const Window Focus = Desktop.KeyboardFocus();
+            return Focus == Box || (KeysReachTheProgramsFocus() && Focus == MainWindow);
+        }))
         return false;
     Input.PressKey(XK_Return);
     // A press sent before the main window has the keyboard back can be lost (seen in the storm).
@@ -162,6 +171,44 @@ void TTriangleTest::ExpectEndsWithCodeZero(std::chrono::milliseconds Limit,
     const auto Ended = Program->WaitForExit(Limit);
     ASSERT_TRUE(Ended) << "the program still runs after " << What;
     EXPECT_TRUE(WIFEXITED(*Ended) && WEXITSTATUS(*Ended) == 0) << DescribeStatus(*Ended);
+}
+
+TCursorImage TTriangleTest::StandardCursorImage(unsigned Shape) {
+    Display* const X = Connection.Get();
+    XSetWindowAttributes Attributes{};
+    Attributes.override_redirect = True; // no frame, no placement: just the window
+    Attributes.cursor = XCreateFontCursor(X, Shape);
+    const Window Probe =
+        XCreateWindow(X, Connection.Root(), 0, 0, 16, 16, 0, CopyFromParent, InputOutput,
+                      CopyFromParent, CWOverrideRedirect | CWCursor, &Attributes);
+    XMapRaised(X, Probe);
+    Input.MoveTo(8, 8);
+    TCursorImage Image = Screen.Cursor();
+    XDestroyWindow(X, Probe);
+    XFreeCursor(X, Attributes.cursor);
+    XSync(X, False);
+    return Image;
+}
+
+void TTriangleTest::ExpectHandPointer() {
+    const TCursorImage Hand = StandardCursorImage(XC_hand2);
+    const forms::TPoint Middle{(Client.Right - Client.Left) / 2, (Client.Bottom - Client.Top) / 2};
+    Input.MoveTo(Client.Left + Middle.X, Client.Top + Middle.Y);
+    ASSERT_TRUE(WaitUntil([&] { return Screen.Cursor() == Hand; }))
+        << "the pointer over the client area is not the hand";
+
+    // Over the labels too. Whatever the program does with the pointer's moves over them is done
+    // by the time it has drawn the dot of a later press; every image shown until then must be
+    // the hand's.
+    Screen.WatchCursor();
+    const unsigned long HandSerial = Screen.CursorSerial();
+    for (const forms::TPoint OnLabel : {forms::TPoint{106, 38}, forms::TPoint{354, 38}})
+        Input.MoveTo(Client.Left + OnLabel.X, Client.Top + OnLabel.Y);
+    Press(Middle);
+    ExpectShown(Blank().Dot(Middle), "the press after the pointer crossed the labels");
+    for (const unsigned long Shown : Screen.CursorsShown())
+        EXPECT_EQ(Shown, HandSerial) << "another pointer image was shown over a label";
+    EXPECT_EQ(Screen.Cursor(), Hand);
 }
 
 std::string Describe(const forms::TRect& Area) {

@@ -45,13 +45,17 @@ protected:
     // pixels of Ignored (client-area coordinates); a failure, with the difference, if it does not.
     void ExpectShown(const TPicture& Expected, const std::string& When,
                      const forms::TRect& Ignored = {});
+    // The same for a picture of the client area in the screen's pixels.
+    void ExpectShown(const forms::TBitmap& Expected, const std::string& When,
+                     const forms::TRect& Ignored = {});
     // An empty client area in the program's pixels, to draw what should show on.
     TPicture Blank() const;
     // Presses A, B and C, whose foot is F, and then Clearing, checking the screen after each.
     void ExpectCycle(forms::TPoint A, forms::TPoint B, forms::TPoint C, forms::TPoint F,
                      forms::TPoint Clearing);
-    // Waits for a second window of the program to come up and take the keyboard: the error
-    // box. None, after a failure, if it does not.
+    // Waits for a second window of the program to come up and take the keyboard, unless keys
+    // reach it wherever the server sends them among the program's windows: the error box. None,
+    // after a failure, if it does not.
     Window WaitForErrorBox();
     // Presses A and then B straight below it, a vertical side, and waits for the box.
     Window OpenErrorBox();
@@ -62,9 +66,11 @@ protected:
     bool WaitUntilGone(Window Gone);
     // Waits up to Limit for the program to end, told to by What, and expects exit code 0.
     void ExpectEndsWithCodeZero(std::chrono::milliseconds Limit, const std::string& What);
+    // Expects the hand pointer over the whole client area, the labels included.
+    void ExpectHandPointer();
 
     std::vector<std::string> Environment;
-    // The command that starts the program, if not its own path alone, and the standard
+    // The command that starts the program, if not the one the desktop gives, and the standard
     // descriptors it starts without; a derived fixture may set them.
     std::vector<std::string> Command;
     std::vector<int> ClosedDescriptors;
@@ -84,6 +90,9 @@ protected:
     const int32_t Scale;
 
 private:
+    // The image the server shows for a cursor-font shape, as it would for any program using it:
+    // the pointer is put over a small window of ours that uses that cursor.
+    TCursorImage StandardCursorImage(unsigned Shape);
     // Expected as the screen shows it, each of its pixels Scale x Scale.
     forms::TBitmap OnScreen(const TPicture& Expected) const;
 

@@ -222,6 +222,37 @@ bool TDesktop::SyncWithWindowManager(std::chrono::milliseconds Limit) const {
     return !NormalFrameExtents(Limit).empty();
 }
 
+bool TDesktop::SyncWithProgram(Window Client, std::chrono::milliseconds Limit) const {
+    Display* const X = Connection.Get();
+    const Window Root = Connection.Root();
+    const auto Protocols = static_cast<long>(Connection.Intern("WM_PROTOCOLS"));
+    const auto Ping = static_cast<long>(Connection.Intern("_NET_WM_PING"));
+    // The program answers on the root window, where the window manager listens, and we with it
+    // meanwhile. The request's serial number tells this answer from others.
+    XSelectInput(X, Root, SubstructureNotifyMask);
+    const auto Serial = static_cast<long>(NextRequest(X));
+    SendMessage(Client, Client, "WM_PROTOCOLS", NoEventMask,
+                {Ping, Serial, static_cast<long>(Client)});
+    const bool Answered = WaitUntil(
+        [&] {
+            XEvent Event;
+            while (XCheckTypedWindowEvent(X, Root, ClientMessage, &Event)) {
+                const long* const Data = Event.xclient.data.l;
+                if (static_cast<long>(Event.xclient.message_type) == Protocols && Data[0] == Ping &&
+                    Data[1] == Serial && Data[2] == static_cast<long>(Client))
+                    return true;
+            }
+            return false;
+        },
+        Limit);
+    XSelectInput(X, Root, NoEventMask);
+    XSync(X, False);
+    XEvent Other;
+    while (XCheckWindowEvent(X, Root, SubstructureNotifyMask, &Other)) {
+    }
+    return Answered;
+}
+
 void TDesktop::RequestRestore(Window Client) const {
     constexpr long Remove = 0;
     constexpr long FromApplication = 1;

@@ -64,6 +64,10 @@ public:
     // the answer to a request of ours that it takes in turn. Whether it answered within Limit.
     bool SyncWithWindowManager(std::chrono::milliseconds Limit = WaitLimit) const;
 
+    // Waits until the program has handled everything the server sent its window before: the
+    // answer to a ping (_NET_WM_PING), which it handles in turn. Whether it answered within Limit.
+    bool SyncWithProgram(Window Client, std::chrono::milliseconds Limit = WaitLimit) const;
+
     // Asks the window manager to take the window out of the maximised state.
     void RequestRestore(Window Client) const;
     // Asks the window manager to minimise the window, as its title-bar button does.
