@@ -20,7 +20,7 @@ namespace {
 
 class Win32Floor : public TWineTest {
 protected:
-    Win32Floor() : TWineTest(ProgramPath()) {}
+    Win32Floor() : TWineTest(FloorPath()) {}
 
     // Waits until the client area shows the dots at Dots and nothing else: each pressed pixel
     // black, no black outside the 6 x 6 pixels of Triangle's dot around it, the button face

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+
+#include "triangle_test.h"
+// After gtest, as triangle_test.h explains.
+#include "construction/construction_state.h"
+#include "construction/press_sequence.h"
+#include "forms/memory_surface.h"
+
+#include <random>
+
+using namespace e2e;
+using forms::TPoint;
+
+namespace {
+
+constexpr int RandomPresses = 300;
+
+// Triangle under Wine against the construction as the Linux build runs it, press for press: the
+// same presses go to the program and to the press cycle drawing on a surface in memory, and the
+// screen must show that surface's pixels after each.
+class RandomPressesUnderWine : public TTriangleTest {
+protected:
+    // Anywhere in the client area below the labels, which end at y = 44.
+    TPoint RandomPoint() {
+        std::uniform_int_distribution<int32_t> X(0, Client.Right - Client.Left - 1);
+        std::uniform_int_distribution<int32_t> Y(45, Client.Bottom - Client.Top - 1);
+        return {X(Random), Y(Random)};
+    }
+
+    std::mt19937 Random{20241222};
+};
+
+} // namespace
+
+TEST_F(RandomPressesUnderWine, DrawWhatTheLinuxBuildDrawsPixelForPixel) {
+    forms::TMemorySurface Expected(Client.Right - Client.Left, Client.Bottom - Client.Top,
+                                   Background);
+    construction::ConstructionState = {};
+    construction::FormCreate(nullptr);
+    // Now and then B straight below or above A, whose vertical side brings up the box twice.
+    std::bernoulli_distribution Vertical(1.0 / 16);
+    TPoint A;
+    int Boxes = 0;
+    for (int Number = 1; Number <= RandomPresses; ++Number) {
+        TPoint At = RandomPoint();
+        const int32_t Count = construction::ConstructionState.PressCount;
+        if (Count == 0)
+            A = At;
+        else if (Count == 1 && Vertical(Random))
+            At.X = A.X;
+        bool Failed = false;
+        try {
+            construction::FormMouseDown(Expected, nullptr, forms::TMouseButton::mbLeft, {}, At.X,
+                                        At.Y);
+        } catch (const std::exception&) {
+            Failed = true;
+        }
+        Press(At);
+        const std::string When = "after press " + std::to_string(Number) + " at (" +
+                                 std::to_string(At.X) + ", " + std::to_string(At.Y) + ")";
+        if (Failed) {
+            const Window Box = WaitForErrorBox();
+            ASSERT_NE(Box, None) << When;
+            ASSERT_TRUE(DismissErrorBox(Box)) << "Return did not close the box " << When;
+            ++Boxes;
+        }
+        ExpectShown(Expected.Bitmap(), When);
+        ASSERT_FALSE(HasFailure());
+    }
+    RecordProperty("BoxesDismissed", Boxes);
+    EXPECT_GT(Boxes, 0) << "no vertical side among the presses";
+}
