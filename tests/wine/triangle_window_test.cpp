@@ -3,7 +3,10 @@
 #include "triangle_test.h"
 // After gtest, as triangle_test.h explains.
 #include "cover.h"
+#include "icon_pictures.h"
 #include "wait.h"
+
+#include <set>
 
 using namespace e2e;
 using forms::TPoint;
@@ -84,6 +87,22 @@ TEST_F(WindowUnderWine, RestoringFromMaximisedErasesEveryShape) {
         << Describe(Desktop.ClientArea(MainWindow));
     ExpectShown(Blank(), "after the restore");
     ExpectCycleGoesOn();
+}
+
+// The icon in the title bar and on the taskbar is the program's own, which the shell shows for
+// its file.
+TEST_F(WindowUnderWine, ShowsTheProgramsOwnIcon) {
+    const auto Own = OwnIcon();
+    std::set<int32_t> Sizes;
+    for (const TArgbImage& Picture : Desktop.Icon(MainWindow)) {
+        Sizes.insert(Picture.Width);
+        const auto Same = Own.find(Picture.Width);
+        if (Same == Own.end())
+            ADD_FAILURE() << "a picture of " << Picture.Width << " pixels, a size ours has not";
+        else
+            EXPECT_EQ(PictureDifference(Picture, Same->second), "");
+    }
+    EXPECT_EQ(Sizes, (std::set<int32_t>{16, 32})) << "not the title bar's and the taskbar's sizes";
 }
 
 TEST_F(WindowUnderWine, ClosingInTheMiddleOfACycleEndsItWithExitCodeZero) {
