@@ -1,37 +1,18 @@
 // SPDX-License-Identifier: MIT
 
-#include "triangle_test.h"
+#include "finished_triangle.h"
 // After gtest, as triangle_test.h explains.
 #include "cover.h"
 #include "wait.h"
 
 using namespace e2e;
-using forms::TPoint;
 
 namespace {
 
 // What the window system asks the program to paint again loses the figures there; the press
 // count is kept.
-class Repaint : public TTriangleTest {
+class Repaint : public TFinishedTriangleTest {
 protected:
-    // A finished triangle, its count at three: the next press clears.
-    const TPoint A{100, 100}, B{500, 300}, C{200, 400}, F{300, 200};
-
-    void DrawTriangle() {
-        Press(A);
-        Press(B);
-        Press(C);
-        ExpectShown(Blank().Triangle(A, B, C, F), "after C");
-    }
-
-    // The cycle goes on where it was: the clearing press, then a new A.
-    void ExpectCycleGoesOn() {
-        Press({900, 700});
-        ExpectShown(Blank(), "after the clearing press");
-        Press(A);
-        ExpectShown(Blank().Dot(A), "the next cycle's A");
-    }
-
     forms::TRect OnScreen(const forms::TRect& InClient) const {
         return {Client.Left + InClient.Left, Client.Top + InClient.Top,
                 Client.Left + InClient.Right, Client.Top + InClient.Bottom};

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "triangle_test.h"
+#include "finished_triangle.h"
 // After gtest, as triangle_test.h explains.
 #include "cover.h"
 #include "icon_pictures.h"
@@ -9,32 +9,12 @@
 #include <set>
 
 using namespace e2e;
-using forms::TPoint;
 
 namespace {
 
 // Triangle's window under Wine: what the system asks it to paint again loses the figures there,
 // the press count is kept, and closing it ends the program.
-class WindowUnderWine : public TTriangleTest {
-protected:
-    // A finished triangle, its count at three: the next press clears.
-    const TPoint A{100, 100}, B{500, 300}, C{200, 400}, F{300, 200};
-
-    void DrawTriangle() {
-        Press(A);
-        Press(B);
-        Press(C);
-        ExpectShown(Blank().Triangle(A, B, C, F), "after C");
-    }
-
-    // The cycle goes on where it was: the clearing press, then a new A.
-    void ExpectCycleGoesOn() {
-        Press({450, 350});
-        ExpectShown(Blank(), "after the clearing press");
-        Press(A);
-        ExpectShown(Blank().Dot(A), "the next cycle's A");
-    }
-};
+class WindowUnderWine : public TFinishedTriangleTest {};
 
 } // namespace
 
