@@ -8,6 +8,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace forms {
@@ -22,7 +23,11 @@ public:
     // a window system to talk to, it says so in one line on stderr and ends the process with
     // exit code 1. From the first moment on, a request to end the process (SIGTERM, SIGINT) ends
     // it with exit code 0: at once while it starts, through the message loop once that runs.
-    TApplication(int& Argc, char** Argv);
+    // DesktopName is the name of the program's menu entry, where the desktop has such entries
+    // (the Wayland app id); its windows are tied to the entry and show its icon, as installed,
+    // else the program's own. The program's own icon comes from its resources, as the backend
+    // finds them there.
+    TApplication(int& Argc, char** Argv, std::string_view DesktopName = {});
     ~TApplication() override;
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;

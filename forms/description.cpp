@@ -4,7 +4,8 @@
 
 #include "named_value.h"
 
-#include <string>
+#include <charconv>
+#include <utility>
 
 namespace forms {
 
@@ -28,6 +29,23 @@ std::optional<TCursor> CursorFromName(std::string_view Name) {
         {"crHandPoint", TCursor::crHandPoint},
     };
     return ValueOfName(Name, Names);
+}
+
+std::string TDescribedObject::String(std::string_view Property) const {
+    std::optional<std::string> Value = DescribedProperty(Property);
+    if (!Value)
+        throw EDescriptionError(DescribedName(), Property, "is missing");
+    return std::move(*Value);
+}
+
+int32_t TDescribedObject::Integer(std::string_view Property) const {
+    const std::string Text = String(Property);
+    int32_t Value = 0;
+    const char* const End = Text.data() + Text.size();
+    const auto [Stop, Problem] = std::from_chars(Text.data(), End, Value);
+    if (Problem != std::errc{} || Stop != End)
+        throw EDescriptionError(DescribedName(), Property, "is not a number");
+    return Value;
 }
 
 } // namespace forms

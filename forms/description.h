@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace forms {
@@ -24,5 +25,30 @@ public:
 // an unknown one.
 std::optional<TWindowState> WindowStateFromName(std::string_view Name);
 std::optional<TCursor> CursorFromName(std::string_view Name);
+
+// One object of a form description, the window or one of its controls, with the properties the
+// description sets on it. A property that is missing, or that does not read as the kind asked
+// for, is an error that names the object and the property.
+class TDescribedObject {
+public:
+    virtual const std::string& DescribedName() const = 0;
+    // The property's text as the description writes it; nothing where it sets none.
+    virtual std::optional<std::string> DescribedProperty(std::string_view Property) const = 0;
+
+    std::string String(std::string_view Property) const;
+    int32_t Integer(std::string_view Property) const;
+    // A property that names a constant, looked up by FromName.
+    template <class TValue>
+    TValue Constant(std::string_view Property,
+                    std::optional<TValue> (*FromName)(std::string_view)) const {
+        const std::string Name = String(Property);
+        if (const auto Value = FromName(Name))
+            return *Value;
+        throw EDescriptionError(DescribedName(), Property, "names nothing known: " + Name);
+    }
+
+protected:
+    ~TDescribedObject() = default;
+};
 
 } // namespace forms

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 
 namespace forms {
 
@@ -25,6 +26,18 @@ enum class TShiftStateElement : uint8_t {
     ssDouble
 };
 
+// What a window system says is held during a press, and whether it is the second of a double
+// click.
+struct THeldKeys {
+    bool Shift = false;
+    bool Alt = false;
+    bool Ctrl = false;
+    bool Left = false;
+    bool Right = false;
+    bool Middle = false;
+    bool Double = false;
+};
+
 // The keys and buttons held during an event, and whether it is the second press of a double click.
 class TShiftState {
 public:
@@ -40,6 +53,21 @@ public:
         return Result;
     }
     constexpr bool operator==(const TShiftState&) const = default;
+
+    static constexpr TShiftState Held(const THeldKeys& Keys) {
+        using enum TShiftStateElement;
+        TShiftState Shift;
+        for (const auto& [IsHeld, Element] : {std::pair{Keys.Shift, ssShift},
+                                              {Keys.Alt, ssAlt},
+                                              {Keys.Ctrl, ssCtrl},
+                                              {Keys.Left, ssLeft},
+                                              {Keys.Right, ssRight},
+                                              {Keys.Middle, ssMiddle},
+                                              {Keys.Double, ssDouble}})
+            if (IsHeld)
+                Shift = Shift.With(Element);
+        return Shift;
+    }
 
 private:
     static constexpr uint8_t Bit(TShiftStateElement Element) {

@@ -8,16 +8,18 @@
 #include "events.h"
 #include "handlers.h"
 #include "label.h"
-#include "native_window.h" // the backend's: what a form description builds on
 
+#include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace forms {
 
-class TFormWindow; // the backend's window behind a form
+class TFormWindow; // form_window.h: what the backend's window does for a form
 
 // A window built from its form description. Besides the toolkit's own properties the description
 // sets these, by name:
@@ -45,7 +47,7 @@ public:
     // Shows the window in its WindowState.
     void Show();
 
-    TNativeWindow& Window() const;
+    TFormWindow& Window() const { return *FormWindow; }
     // Left, Top, Width and Height, as the rectangle they give.
     TRect RestoredBounds() const { return Bounds; }
     TWindowState InitialState() const { return WindowState; }
@@ -61,20 +63,29 @@ protected:
             });
     }
 
-    // Builds the window from its description and wires its events to the published handlers.
+    // Builds the window from its description, as the build made it for the backend (a class
+    // with setupUi), and wires its events to the published handlers.
     template <class TDescription> void LoadDescription(TDescription& Description) {
-        Description.setupUi(&Window());
-        ApplyDescription();
+        LoadDescription(SetupUiOf(Description));
     }
 
 private:
     friend class TFormWindow;
-    // Reads the properties above from the window the description built; the backend's.
-    void ApplyDescription();
+    // The kind of window a setupUi builds.
+    template <class TClass, class TNativeWindow>
+    static TNativeWindow* BuiltWindow(void (TClass::*)(TNativeWindow*));
+    template <class TClass, class TNativeWindow>
+    static TNativeWindow* BuiltWindow(void (TClass::*)(TNativeWindow*) const);
+    // The description's setupUi, held with the very kind of window it builds.
+    template <class TDescription> static std::any SetupUiOf(TDescription& Description) {
+        using TNativeWindow = std::remove_pointer_t<decltype(BuiltWindow(&TDescription::setupUi))>;
+        return std::function<void(TNativeWindow*)>(
+            [&Description](TNativeWindow* Window) { Description.setupUi(Window); });
+    }
+    void LoadDescription(const std::any& SetupUi);
     // The published handler the description names for the event.
     template <class... TParameters>
     THandler<TParameters...> WiredHandler(std::string_view Event, const std::string& Name) const;
-    void WireEvents(const std::string& OnCreateName, const std::string& OnMouseDownName);
     // A press of the client area's pixel (X, Y), from the window.
     void MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
     template <class... TArguments>
@@ -82,7 +93,6 @@ private:
                std::type_identity_t<TArguments>... Arguments);
 
     std::unique_ptr<TFormWindow> FormWindow;
-    std::string Name;
     std::vector<TLabel> FormLabels;
     TRect Bounds;
     TWindowState WindowState = TWindowState::wsNormal;

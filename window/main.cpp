@@ -4,7 +4,7 @@
 #include "forms/application.h"
 
 int main(int argc, char* argv[]) {
-    forms::TApplication Application(argc, argv);
+    forms::TApplication Application(argc, argv, TRIANGLE_APP_ID);
     Application.CreateForm(Form1);
     return Application.Run();
 }

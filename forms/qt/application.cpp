@@ -2,25 +2,29 @@
 
 #include "forms/application.h"
 
-#include "application_title.h"
-#include "blocked_close.h"
-#include "desktop_identity.h"
-#include "end_request.h"
+#include "backend.h"
+#include "form_window.h"
 #include "forms/application_texts.h"
-#include "lost_display.h"
-#include "lost_window.h"
-#include "room_to_run.h"
-#include "scale_factor.h"
-#include "sent_configure.h"
-#include "standard_descriptors.h"
-#include "startup_output.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 #include <QMessageBox>
+#include <QScreen>
+#include <QString>
 #include <QWidget>
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <new>
+#include <pthread.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
 
 namespace forms {
 
@@ -34,6 +38,14 @@ struct TToolkit {
     std::unique_ptr<TLostDisplay> LostDisplay;
 };
 
+std::string TitleFromExecutable(std::string_view Path) {
+    const std::string_view Stem = ExecutableStem(Path);
+    const QString Name = QString::fromUtf8(Stem.data(), static_cast<qsizetype>(Stem.size()));
+    // The first character takes two UTF-16 units if it lies beyond the first 65536.
+    const qsizetype First = Name.isEmpty() ? 0 : Name.front().isHighSurrogate() ? 2 : 1;
+    return (Name.first(First) + Name.sliced(First).toLower()).toStdString();
+}
+
 namespace {
 
 // The executable file itself, as the system knows it, whatever name the program was started under.
@@ -42,9 +54,122 @@ std::filesystem::path ExecutablePath() {
     return std::filesystem::read_symlink("/proc/self/exe", Unknown);
 }
 
+// ---- Before the toolkit starts
+
+// Opens /dev/null on each of the standard descriptors 0, 1 and 2 that the process was started
+// without. Otherwise the first file the program opens takes the free number, and whatever is
+// written to standard error lands in it: in the window system's connection, say. Ends the process
+// with exit code 1 if /dev/null cannot be opened; there is nowhere to say so.
+void OpenStandardDescriptors() {
+    for (int Descriptor = 0; Descriptor <= 2; ++Descriptor) {
+        if (fcntl(Descriptor, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        // The lowest free number: this one, since those below it are open by now.
+        if (open("/dev/null", Descriptor == 0 ? O_RDONLY : O_WRONLY) != Descriptor)
+            std::_Exit(1);
+    }
+}
+
+// Why the process has too few file descriptors for the window system, or nothing if it has enough,
+// raising its own limit as far as it may first. The toolkit's connection to the window system
+// breaks, or waits for ever, when it cannot get one, and an error box needs one more.
+std::optional<std::string> DescriptorProblem() {
+    // The program holds 12 at most on a plain X desktop, error box open; twice that leaves room
+    // for input methods, an accessibility bus and the like.
+    constexpr rlim_t Needed = 24;
+    rlimit Limit{};
+    if (getrlimit(RLIMIT_NOFILE, &Limit) != 0 || Limit.rlim_cur >= Needed)
+        return std::nullopt;
+    Limit.rlim_cur = std::min(Needed, Limit.rlim_max);
+    setrlimit(RLIMIT_NOFILE, &Limit);
+    if (Limit.rlim_cur >= Needed)
+        return std::nullopt;
+    return "cannot start with " + std::to_string(Limit.rlim_cur) +
+           " file descriptors (ulimit -n): the window system needs " + std::to_string(Needed);
+}
+
+// ---- Once the toolkit has started, with its screens
+
+// Why the toolkit's scale factor, QT_SCALE_FACTOR, gives the program no pixels to work in, or
+// nothing if it does or is not set. The toolkit takes any number there: zero, a negative number
+// or an infinite one gives the window no sensible size, and one so large or so small that a screen
+// measures less than one of the program's pixels, or more than a widget may, gives it no window.
+std::optional<std::string> ScaleFactorProblem() {
+    constexpr const char* Name = "QT_SCALE_FACTOR";
+    if (!qEnvironmentVariableIsSet(Name))
+        return std::nullopt;
+    const QString Value = qEnvironmentVariable(Name);
+    // Read as the toolkit reads it, which ignores what is not a number.
+    bool IsNumber = false;
+    const double Factor = Value.toDouble(&IsNumber);
+    if (!IsNumber)
+        return std::nullopt;
+    const std::string Setting = std::string(Name) + "=" + Printable(Value.toStdString());
+    if (!std::isfinite(Factor) || Factor <= 0)
+        return "cannot use " + Setting + ": the scale factor must be a number greater than zero";
+    for (const QScreen* Screen : QGuiApplication::screens()) {
+        const QSize Size = Screen->geometry().size();
+        if (Size.isEmpty() || Size.width() > QWIDGETSIZE_MAX || Size.height() > QWIDGETSIZE_MAX)
+            return "cannot use " + Setting + ": a screen would measure " +
+                   std::to_string(Size.width()) + " x " + std::to_string(Size.height()) +
+                   " of the program's pixels";
+    }
+    return std::nullopt;
+}
+
+// Why there is no room for what the toolkit takes as the window is built and shown, or nothing
+// if there is. It starts threads of its own (for the session bus, say) and waits for ever for one
+// that cannot start, or crashes on the way, and it cannot paint a window whose pixels it has no
+// room for. So address space (ulimit -v) for a few threads and twice the largest screen's pixels
+// (the toolkit's buffer and the figures') is taken and given back here, and one thread started
+// and ended.
+std::optional<std::string> RoomProblem() {
+    constexpr size_t Mebibyte = size_t{1} << 20;
+    // The stacks and heaps of the threads still to come.
+    size_t Needed = 64 * Mebibyte;
+    size_t Largest = 0;
+    for (const QScreen* Screen : QGuiApplication::screens()) {
+        const QSizeF Pixels = QSizeF(Screen->size()) * Screen->devicePixelRatio();
+        Largest = std::max(Largest, static_cast<size_t>(Pixels.width() * Pixels.height()));
+    }
+    Needed += 2 * 4 * Largest;
+    void* const Room =
+        mmap(nullptr, Needed, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (Room == MAP_FAILED)
+        return "cannot open the window: no room for its " + std::to_string(Needed / Mebibyte) +
+               " MiB (ulimit -v)";
+    munmap(Room, Needed);
+    pthread_t Thread;
+    const int Error = pthread_create(
+        &Thread, nullptr, [](void*) -> void* { return nullptr; }, nullptr);
+    if (Error != 0)
+        return std::string("cannot start a thread: ") + std::strerror(Error);
+    pthread_join(Thread, nullptr);
+    return std::nullopt;
+}
+
+// Ties the program's windows to its menu entry, DesktopName: the toolkit learns the entry's name
+// (Wayland's app id), and every window shows the entry's icon, from the icon theme where the
+// program is installed, else the pictures the program carries among its resources (:/icon), one
+// file a size. Before any window is shown.
+void ApplyDesktopIdentity(std::string_view DesktopName) {
+    if (DesktopName.empty())
+        return;
+    const QString Name =
+        QString::fromUtf8(DesktopName.data(), static_cast<qsizetype>(DesktopName.size()));
+    QGuiApplication::setDesktopFileName(Name);
+    QIcon BuiltIn;
+    for (const QFileInfo& Size : QDir(QStringLiteral(":/icon")).entryInfoList(QDir::Files))
+        BuiltIn.addFile(Size.filePath());
+    QApplication::setWindowIcon(QIcon::fromTheme(Name, BuiltIn));
+}
+
 } // namespace
 
-TApplication::TApplication(int& Argc, char** Argv) : Toolkit(std::make_unique<TToolkit>()) {
+// ---- The application
+
+TApplication::TApplication(int& Argc, char** Argv, std::string_view DesktopName)
+    : Toolkit(std::make_unique<TToolkit>()) {
     // Before anything slow or anything that opens a file.
     EndAtOnceOnRequest();
     OpenStandardDescriptors();
@@ -73,7 +198,7 @@ TApplication::TApplication(int& Argc, char** Argv) : Toolkit(std::make_unique<TT
             for (const auto& Problem : {ScaleFactorProblem(), RoomProblem()})
                 if (Problem)
                     TStartupOutput::Fail(*Problem);
-            ApplyDesktopIdentity();
+            ApplyDesktopIdentity(DesktopName);
         } catch (const std::bad_alloc&) {
             TStartupOutput::Fail("not enough memory to start");
         }
@@ -91,21 +216,18 @@ TApplication::~TApplication() {
 int TApplication::Run() {
     TForm& MainForm = *Forms.front();
     MainForm.Show();
-    // Each filter takes itself off the application as it goes.
-    TBlockedClose BlockedClose(MainForm.Window());
-    TLostWindow LostWindow(MainForm.Window());
-    TSentConfigure SentConfigure;
-    Toolkit->Widgets->installNativeEventFilter(&BlockedClose);
-    Toolkit->Widgets->installNativeEventFilter(&LostWindow);
-    Toolkit->Widgets->installNativeEventFilter(&SentConfigure);
+    // Takes itself off the application as it goes.
+    const TForeignEvents ForeignEvents(WindowOf(MainForm));
     // Only now, with the loop about to run, does a request to end go through it; a start that
     // hangs still ends at once.
     const TEndRequest EndRequest;
     return Toolkit->Widgets->exec();
 }
 
+// ---- The error box
+
 void TApplication::ShowException(const std::exception& Error) {
-    QWidget* const Owner = Forms.empty() ? nullptr : &Forms.front()->Window();
+    QWidget* const Owner = Forms.empty() ? nullptr : &WindowOf(*Forms.front());
     QMessageBox Box(QMessageBox::Critical, QString::fromStdString(ApplicationTitle),
                     QString::fromStdString(ErrorBoxText(Error.what())), QMessageBox::Ok, Owner);
     // The box speaks in the desktop's font, not in the one the form sets for its own controls.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "figure_layer.h"
+#include "form_window.h"
 
 #include <QPainter>
 #include <QScreen>

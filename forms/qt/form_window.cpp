@@ -2,16 +2,76 @@
 
 #include "form_window.h"
 
-#include "forms/form.h"
+#include "backend.h"
 
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QVariant>
 #include <cmath>
+#include <functional>
 
 namespace forms {
 
 namespace {
+
+// ---- What the window shows
+
+// The toolkit's colour for ours; a system colour comes from the desktop's palette.
+QColor ToolkitColor(TColor Color) {
+    switch (Color) {
+    case clBtnFace:
+        return QApplication::palette().color(QPalette::Button);
+    case clWindowText:
+        return QApplication::palette().color(QPalette::WindowText);
+    default:
+        return QColor::fromRgb(Color);
+    }
+}
+
+constexpr Qt::CursorShape ToolkitCursor(TCursor Cursor) {
+    switch (Cursor) {
+    case TCursor::crDefault:
+        return Qt::ArrowCursor;
+    case TCursor::crHandPoint:
+        return Qt::PointingHandCursor;
+    }
+    return Qt::ArrowCursor;
+}
+
+void SetTextColor(QWidget& Control, TColor Color) {
+    QPalette Palette = Control.palette();
+    Palette.setColor(QPalette::WindowText, ToolkitColor(Color));
+    Control.setPalette(Palette);
+}
+
+// A property uic set on an object of the description, as text.
+std::optional<std::string> PropertyOf(const QObject& Object, std::string_view Property) {
+    const QVariant Value = Object.property(std::string(Property).c_str());
+    if (!Value.isValid())
+        return std::nullopt;
+    return Value.toString().toStdString();
+}
+
+// A label's control as its description built it.
+class TDescribedControl final : public TDescribedObject {
+public:
+    explicit TDescribedControl(const QObject& AControl)
+        : Control(AControl), Name(Control.objectName().toStdString()) {}
+    const std::string& DescribedName() const override { return Name; }
+    std::optional<std::string> DescribedProperty(std::string_view Property) const override {
+        return PropertyOf(Control, Property);
+    }
+
+private:
+    const QObject& Control;
+    std::string Name;
+};
+
+// ---- Presses
 
 std::optional<TMouseButton> MouseButtonOf(Qt::MouseButton Button) {
     switch (Button) {
@@ -27,36 +87,100 @@ std::optional<TMouseButton> MouseButtonOf(Qt::MouseButton Button) {
 }
 
 TShiftState ShiftStateOf(const QMouseEvent& Event, bool Double) {
-    using enum TShiftStateElement;
-    TShiftState Shift;
-    const auto Add = [&Shift](bool Held, TShiftStateElement Element) {
-        if (Held)
-            Shift = Shift.With(Element);
+    const Qt::KeyboardModifiers Keys = Event.modifiers();
+    const Qt::MouseButtons Buttons = Event.buttons();
+    return TShiftState::Held({.Shift = Keys.testFlag(Qt::ShiftModifier),
+                              .Alt = Keys.testFlag(Qt::AltModifier),
+                              .Ctrl = Keys.testFlag(Qt::ControlModifier),
+                              .Left = Buttons.testFlag(Qt::LeftButton),
+                              .Right = Buttons.testFlag(Qt::RightButton),
+                              .Middle = Buttons.testFlag(Qt::MiddleButton),
+                              .Double = Double});
+}
+
+// The window's pixels that a rectangle of the screen's touches, at any scale.
+QRect InWindowPixels(const xcb_expose_event_t& Event, qreal Scale) {
+    const auto Outward = [Scale](int Native, bool Far) {
+        return static_cast<int>(Far ? std::ceil(Native / Scale) : std::floor(Native / Scale));
     };
-    Add(Event.modifiers() & Qt::ShiftModifier, ssShift);
-    Add(Event.modifiers() & Qt::AltModifier, ssAlt);
-    Add(Event.modifiers() & Qt::ControlModifier, ssCtrl);
-    Add(Event.buttons() & Qt::LeftButton, ssLeft);
-    Add(Event.buttons() & Qt::RightButton, ssRight);
-    Add(Event.buttons() & Qt::MiddleButton, ssMiddle);
-    Add(Double, ssDouble);
-    return Shift;
+    const int Left = Outward(Event.x, false), Top = Outward(Event.y, false);
+    return QRect(Left, Top, Outward(Event.x + Event.width, true) - Left,
+                 Outward(Event.y + Event.height, true) - Top);
 }
 
 } // namespace
 
-TFormWindow::TFormWindow(TForm& AOwner) : Owner(AOwner) {
+std::unique_ptr<TFormWindow> MakeFormWindow(TForm& Owner) {
+    return std::make_unique<TQtFormWindow>(Owner);
+}
+
+TQtFormWindow& WindowOf(const TForm& Form) {
+    return static_cast<TQtFormWindow&>(Form.Window());
+}
+
+TQtFormWindow::TQtFormWindow(TForm& AOwner) : TFormWindow(AOwner) {
     // Every pixel of a repaint is painted here, background included.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TFormWindow::ApplyRestoredBounds() {
-    const TRect Bounds = Owner.RestoredBounds();
-    Placement.Apply(
-        QRect(Bounds.Left, Bounds.Top, Bounds.Right - Bounds.Left, Bounds.Bottom - Bounds.Top));
+// ---- Built from the description
+
+void TQtFormWindow::Build(const std::any& SetupUi) {
+    const auto* const Setup = std::any_cast<std::function<void(QWidget*)>>(&SetupUi);
+    if (!Setup)
+        throw std::logic_error("the form's description was not made by uic");
+    (*Setup)(this);
+    Name = objectName().toStdString();
 }
 
-void TFormWindow::Exposed(const QRect& Area) {
+std::optional<std::string> TQtFormWindow::DescribedProperty(std::string_view Property) const {
+    return PropertyOf(*this, Property);
+}
+
+std::vector<TLabel> TQtFormWindow::Labels() {
+    std::vector<TLabel> Labels;
+    for (QLabel* Control : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        SetTextColor(*Control, TDescribedControl(*Control).Constant("FontColor", ColorFromName));
+        // The window decides which pixel was pressed, at any scale, and so whose press it is: the
+        // toolkit's own choice of the control under the pointer rounds where the press is floored.
+        Control->setAttribute(Qt::WA_TransparentForMouseEvents);
+        const QRect Bounds = Control->geometry();
+        Labels.emplace_back(
+            TRect{Bounds.left(), Bounds.top(), Bounds.right() + 1, Bounds.bottom() + 1},
+            !Control->isHidden());
+    }
+    return Labels;
+}
+
+void TQtFormWindow::SetUp(const TWindowDesign& Design) {
+    // The caption names the window wherever it shows as an icon too: taskbars, window lists.
+    setWindowIconText(QString::fromStdString(Design.Caption));
+    const TRect& Bounds = Design.Bounds;
+    RestoredBounds =
+        QRect(Bounds.Left, Bounds.Top, Bounds.Right - Bounds.Left, Bounds.Bottom - Bounds.Top);
+    setCursor(ToolkitCursor(Design.Cursor));
+    Background = ToolkitColor(Design.Color);
+    SetTextColor(*this, Design.FontColor);
+}
+
+void TQtFormWindow::Show(TWindowState State) {
+    Placement.Apply(RestoredBounds);
+    switch (State) {
+    case TWindowState::wsNormal:
+        show();
+        break;
+    case TWindowState::wsMinimized:
+        showMinimized();
+        break;
+    case TWindowState::wsMaximized:
+        showMaximized();
+        break;
+    }
+}
+
+// ---- Painting
+
+void TQtFormWindow::Exposed(const QRect& Area) {
     FigureLayer.Lose(Area);
     update(Area);
 }
@@ -65,7 +189,7 @@ void TFormWindow::Exposed(const QRect& Area) {
 // (it never scales down), so everything would land too far right and down, outside the area shown.
 // Scaled here; the figures' image is filtered as it shrinks, so that a thin line blends into the
 // screen's pixels around it instead of falling between them.
-void TFormWindow::initPainter(QPainter* Painter) const {
+void TQtFormWindow::initPainter(QPainter* Painter) const {
     QWidget::initPainter(Painter);
     if (const qreal Ratio = devicePixelRatioF(); Ratio < 1) {
         Painter->scale(Ratio, Ratio);
@@ -73,24 +197,39 @@ void TFormWindow::initPainter(QPainter* Painter) const {
     }
 }
 
-void TFormWindow::paintEvent(QPaintEvent* Event) {
+void TQtFormWindow::paintEvent(QPaintEvent* Event) {
     QPainter Screen(this);
     for (const QRect& Rect : Event->region())
         Screen.fillRect(Rect, Background);
     FigureLayer.Paint(Screen, Event->region());
 }
 
-void TFormWindow::moveEvent(QMoveEvent*) {
+TExposedAreas::TExposedAreas(TQtFormWindow& AWindow) : Window(AWindow) {
+    if (X11Connection())
+        // The filter base's destructor takes it off again.
+        QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+bool TExposedAreas::nativeEventFilter(const QByteArray& EventType, void* Message, qintptr*) {
+    const auto* Expose = X11EventOf<xcb_expose_event_t>(EventType, Message, XCB_EXPOSE);
+    if (Expose && Expose->window == Window.internalWinId())
+        Window.Exposed(InWindowPixels(*Expose, Window.devicePixelRatioF()));
+    return false; // the toolkit still paints the area, now without the figures
+}
+
+// ---- Moves, sizes and states
+
+void TQtFormWindow::moveEvent(QMoveEvent*) {
     Placement.Check();
 }
 
-void TFormWindow::resizeEvent(QResizeEvent*) {
+void TQtFormWindow::resizeEvent(QResizeEvent*) {
     Placement.Check();
     // The toolkit repaints the whole window after a resize, which erases it anyway.
     FigureLayer.Resize();
 }
 
-void TFormWindow::changeEvent(QEvent* Event) {
+void TQtFormWindow::changeEvent(QEvent* Event) {
     if (Event->type() == QEvent::WindowStateChange) {
         const auto Before = static_cast<QWindowStateChangeEvent*>(Event)->oldState();
         if ((Before & Qt::WindowMaximized) && windowState() == Qt::WindowNoState)
@@ -101,16 +240,18 @@ void TFormWindow::changeEvent(QEvent* Event) {
     QWidget::changeEvent(Event);
 }
 
-void TFormWindow::mousePressEvent(QMouseEvent* Event) {
+// ---- Presses
+
+void TQtFormWindow::mousePressEvent(QMouseEvent* Event) {
     Press(*Event, false);
 }
 
 // The toolkit reports the second press of a double click here instead of as a press.
-void TFormWindow::mouseDoubleClickEvent(QMouseEvent* Event) {
+void TQtFormWindow::mouseDoubleClickEvent(QMouseEvent* Event) {
     Press(*Event, true);
 }
 
-void TFormWindow::Press(const QMouseEvent& Event, bool Double) {
+void TQtFormWindow::Press(const QMouseEvent& Event, bool Double) {
     const auto Button = MouseButtonOf(Event.button());
     if (!Button)
         return;
@@ -118,9 +259,8 @@ void TFormWindow::Press(const QMouseEvent& Event, bool Double) {
     // position is rounded to the nearest pixel; its position in the window, which is this widget,
     // is not.
     const QPointF Position = Event.scenePosition();
-    const QPoint At(static_cast<int>(std::floor(Position.x())),
-                    static_cast<int>(std::floor(Position.y())));
-    Owner.MouseDown(*Button, ShiftStateOf(Event, Double), At.x(), At.y());
+    MouseDown(*Button, ShiftStateOf(Event, Double), static_cast<int32_t>(std::floor(Position.x())),
+              static_cast<int32_t>(std::floor(Position.y())));
 }
 
 } // namespace forms

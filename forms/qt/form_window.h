@@ -2,30 +2,120 @@
 
 #pragma once
 
-#include "exposed_areas.h"
-#include "figure_layer.h"
 #include "forms/canvas.h"
-#include "restore_placement.h"
+#include "forms/form_window.h"
+#include "forms/pixel_surface.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QRegion>
 #include <QWidget>
+#include <cstdint>
+#include <xcb/xcb.h>
+
+class QPainter;
 
 namespace forms {
 
-class TForm;
-
-// The toolkit's window behind a form: its background, its figures drawn by its canvas, and its
-// presses handed to the form as client-area pixels.
-class TFormWindow final : public QWidget {
+// The figures drawn on a window, kept apart from its own painting: an image of the client area
+// holding the figures alone, over transparent pixels, whose memory is taken only for the parts
+// that figures touch. Each figure is put on screen at once, as its area is repainted; any other
+// repaint of an area erases the figures there. (figure_layer.cpp)
+class TFigureLayer final : public TPixelSurface {
 public:
-    explicit TFormWindow(TForm& AOwner);
+    explicit TFigureLayer(QWidget& AWindow);
 
-    TCanvas& Canvas() { return FigureCanvas; }
+    int32_t Width() const override { return Image.width(); }
+    int32_t Height() const override { return Image.height(); }
+    uint32_t* Scanline(int32_t Y) override;
+    void Changed(const TRect& Area) override;
+
+    // Paints the figures waiting to be shown in a repaint of Area, over the background already
+    // painted there, and erases every other figure in it.
+    void Paint(QPainter& Screen, const QRegion& Area);
+    // The window system has lost what the window showed in Area: none of it is shown again.
+    void Lose(const QRect& Area);
+    // A fresh, empty layer for the window's new size.
+    void Resize();
+
+private:
+    void Erase(const QRegion& Area);
+
+    QWidget& Window;
+    QImage Image;
+    QRegion Occupied; // where the image may hold figures
+    QRegion Unshown;  // where figures were drawn since the area was last painted
+};
+
+// Puts a top-level window at its designed outer bounds, frame included, when it is shown and
+// each time it is restored from maximised. The window manager puts a restored window back where
+// it first stood, in a frame it had not drawn then, and names the frame it draws now in steps of
+// their own, in no fixed order with its moves of the window. So after a restore every move,
+// resize and change of frame is checked, and the window moved, until it stands at its bounds in
+// the frame last named; a later change of frame keeps the bounds while the window stays there.
+// (restore_placement.cpp)
+class TRestorePlacement final : public QAbstractNativeEventFilter {
+public:
+    explicit TRestorePlacement(QWidget& AWindow);
+
+    // Before the window is first shown, with the frame as far as it is known.
+    void Apply(const QRect& ABounds);
+    // The window has left the maximised state.
+    void Restored();
+    // The window has moved, changed its size or its state.
+    void Check();
+
+    bool nativeEventFilter(const QByteArray& EventType, void* Message, qintptr* Result) override;
+
+private:
+    QRect Target() const;
+
+    enum class TPhase : uint8_t { Idle, Placing, Placed };
+
+    QWidget& Window;
+    QRect Bounds;
+    xcb_atom_t FrameExtentsAtom = XCB_ATOM_NONE;
+    TPhase Phase = TPhase::Idle;
+    // While placing: moves left before the window manager is taken to keep the window elsewhere.
+    int MovesLeft = 0;
+    // Once placed: where the window stands, until it is seen elsewhere.
+    QRect PlacedAt;
+};
+
+class TQtFormWindow;
+
+// An X server keeps nothing of a window that is covered or unmapped: it asks for each area that
+// shows again to be painted again. The toolkit answers from a copy of its own, figures and all;
+// this hands each such area to the window instead, in the window's own pixels, to be repainted
+// without them. A compositing desktop or Wayland keeps covered windows and asks for nothing.
+class TExposedAreas final : public QAbstractNativeEventFilter {
+public:
+    explicit TExposedAreas(TQtFormWindow& AWindow);
+    bool nativeEventFilter(const QByteArray& EventType, void* Message, qintptr* Result) override;
+
+private:
+    TQtFormWindow& Window;
+};
+
+// The toolkit's window behind a form, built by the description that uic made: its background, its
+// figures drawn by its canvas, and its presses handed to the form as client-area pixels.
+class TQtFormWindow final : public QWidget, public TFormWindow {
+public:
+    explicit TQtFormWindow(TForm& AOwner);
+
+    void Build(const std::any& SetupUi) override;
+    const std::string& DescribedName() const override { return Name; }
+    std::optional<std::string> DescribedProperty(std::string_view Property) const override;
+    std::vector<TLabel> Labels() override;
+    void SetUp(const TWindowDesign& Design) override;
+    void Show(TWindowState State) override;
+    TCanvas& Canvas() override { return FigureCanvas; }
+    void Repaint() override { repaint(); }
+
     // The figure layer, which the canvas draws into.
     TPixelSurface& Figures() { return FigureLayer; }
-    void SetBackground(const QColor& Color) { Background = Color; }
-    // Moves the window to the form's outer bounds, frame included as far as it is known.
-    void ApplyRestoredBounds();
     // The window system asks for Area to be painted again: what it showed there is lost.
     void Exposed(const QRect& Area);
 
@@ -41,12 +131,16 @@ protected:
 private:
     void Press(const QMouseEvent& Event, bool Double);
 
-    TForm& Owner;
+    std::string Name;
     QColor Background;
+    QRect RestoredBounds;
     TFigureLayer FigureLayer{*this};
     TCanvas FigureCanvas{FigureLayer};
     TRestorePlacement Placement{*this};
     TExposedAreas Exposures{*this};
 };
+
+// The toolkit's window of a form.
+TQtFormWindow& WindowOf(const TForm& Form);
 
 } // namespace forms

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 
-#include "restore_placement.h"
-
-#include "frame_extents.h"
-#include "x11.h"
+#include "backend.h"
+#include "form_window.h"
 
 #include <QCoreApplication>
 #include <QWidget>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "startup_output.h"
+#include "backend.h"
 
 #include "forms/application_texts.h"
 

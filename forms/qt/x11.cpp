@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: MIT
 
-#include "x11.h"
+#include "backend.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QDialog>
+#include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
+#include <X11/Xlib.h>
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 
 namespace forms {
 
@@ -24,6 +31,181 @@ xcb_atom_t X11Atom(xcb_connection_t* Connection, const char* Name) {
     const xcb_atom_t Atom = Reply ? Reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     std::free(Reply);
     return Atom;
+}
+
+// ---- The frame extents
+
+namespace {
+
+// X coordinates are 16-bit: a frame thicker than the widest screen is no frame, and ignored.
+constexpr uint32_t ThickestFrame = 32767;
+
+} // namespace
+
+std::optional<QMargins> FrameExtents(const QWidget& Window) {
+    xcb_connection_t* const Connection = X11Connection();
+    if (!Connection)
+        return std::nullopt;
+    const xcb_atom_t Atom = X11Atom(Connection, "_NET_FRAME_EXTENTS");
+    xcb_get_property_reply_t* const Property = xcb_get_property_reply(
+        Connection,
+        xcb_get_property(Connection, 0, static_cast<xcb_window_t>(Window.winId()), Atom,
+                         XCB_ATOM_CARDINAL, 0, 4),
+        nullptr);
+    std::optional<QMargins> Extents;
+    if (Property && Property->format == 32 && xcb_get_property_value_length(Property) == 16) {
+        uint32_t Values[4]; // left, right, top, bottom
+        std::memcpy(Values, xcb_get_property_value(Property), sizeof Values);
+        if (std::all_of(std::begin(Values), std::end(Values),
+                        [](uint32_t Value) { return Value <= ThickestFrame; }))
+            Extents = QMargins(static_cast<int>(Values[0]), static_cast<int>(Values[2]),
+                               static_cast<int>(Values[1]), static_cast<int>(Values[3]));
+    }
+    std::free(Property);
+    return Extents;
+}
+
+// ---- The lost display
+
+namespace {
+
+// What the handlers, which take no context of their own, need to know; set while a watch is on.
+struct TWatch {
+    std::string LineStart;
+    xcb_connection_t* Connection = nullptr;
+    QtMessageHandler ToolkitHandler = nullptr;
+    XIOErrorHandler XlibHandler = nullptr;
+} Watch;
+
+[[noreturn]] void End() {
+    // The first thread here speaks for all; any other waits for the exit.
+    static std::atomic_flag Ending;
+    if (Ending.test_and_set())
+        for (;;)
+            ::pause();
+    std::fprintf(stderr, "%s: lost the connection to the window system\n", Watch.LineStart.c_str());
+    std::exit(1);
+}
+
+// What the toolkit says once the connection has broken is about that, and it ends the program
+// next; the line is ours instead.
+void ReportMessage(QtMsgType Type, const QMessageLogContext& Context, const QString& Message) {
+    if (xcb_connection_has_error(Watch.Connection) != 0)
+        End();
+    Watch.ToolkitHandler(Type, Context, Message);
+}
+
+int ReportXlibError(Display*) {
+    End();
+}
+
+} // namespace
+
+TLostDisplay::TLostDisplay(const std::string& ProgramName) {
+    Watch.Connection = X11Connection();
+    const auto* X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!Watch.Connection || !X11)
+        return;
+    Watch.LineStart = ProgramName;
+    Watch.ToolkitHandler = qInstallMessageHandler(ReportMessage);
+    if (X11->display())
+        Watch.XlibHandler = XSetIOErrorHandler(ReportXlibError);
+}
+
+TLostDisplay::~TLostDisplay() {
+    if (!Watch.ToolkitHandler)
+        return;
+    qInstallMessageHandler(Watch.ToolkitHandler);
+    XSetIOErrorHandler(Watch.XlibHandler);
+    Watch = {};
+}
+
+// ---- What other clients do to the program's windows
+
+TForeignEvents::TForeignEvents(const QWidget& AMainWindow)
+    : MainWindow(AMainWindow), Connection(X11Connection()) {
+    if (!Connection)
+        return;
+    Protocols = X11Atom(Connection, "WM_PROTOCOLS");
+    DeleteWindow = X11Atom(Connection, "WM_DELETE_WINDOW");
+    WindowManagerState = X11Atom(Connection, "WM_STATE");
+    // The filter base's destructor takes it off again.
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+bool TForeignEvents::nativeEventFilter(const QByteArray& EventType, void* Message, qintptr*) {
+    if (const auto* Client =
+            X11EventOf<xcb_client_message_event_t>(EventType, Message, XCB_CLIENT_MESSAGE))
+        return BlockedClose(*Client);
+    if (const auto* Destroy =
+            X11EventOf<xcb_destroy_notify_event_t>(EventType, Message, XCB_DESTROY_NOTIFY))
+        LostWindow(Destroy->window, true);
+    else if (const auto* Unmap =
+                 X11EventOf<xcb_unmap_notify_event_t>(EventType, Message, XCB_UNMAP_NOTIFY))
+        LostWindow(Unmap->window, false);
+    else if (X11EventOf<xcb_configure_notify_event_t>(EventType, Message, XCB_CONFIGURE_NOTIFY))
+        // Mended where it lies, before the toolkit reads it.
+        return SentConfigure(*static_cast<xcb_configure_notify_event_t*>(Message));
+    return false;
+}
+
+// The toolkit drops the desktop's request to close a window while a modal box blocks it. For the
+// main window that request still ends the program at once: closing it always does.
+bool TForeignEvents::BlockedClose(const xcb_client_message_event_t& Client) const {
+    if (Protocols == XCB_ATOM_NONE || Client.type != Protocols ||
+        Client.data.data32[0] != DeleteWindow || Client.window != MainWindow.winId() ||
+        !QApplication::activeModalWidget())
+        return false;
+    QCoreApplication::exit(0);
+    return true;
+}
+
+// Any X client may destroy the program's windows, or unmap them behind the window manager's back.
+// The main window destroyed so ends the program, as closing it does. An error box destroyed or
+// unmapped so counts as dismissed; otherwise the main window would stay disabled behind a box that
+// nobody can see or answer. A box the window manager unmaps to minimise it stays open.
+void TForeignEvents::LostWindow(xcb_window_t Window, bool Destroyed) const {
+    if (Destroyed && Window == MainWindow.winId()) {
+        QCoreApplication::exit(0);
+        return;
+    }
+    // Once the toolkit has hidden a box itself, it is no longer the active modal one.
+    auto* const Box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (Box && Window == Box->winId() && (Destroyed || !Minimised(Window)))
+        Box->reject();
+}
+
+// The window manager marks a window it minimises before it unmaps it.
+bool TForeignEvents::Minimised(xcb_window_t Window) const {
+    constexpr uint32_t IconicState = 3;
+    xcb_get_property_reply_t* const Property = xcb_get_property_reply(
+        Connection,
+        xcb_get_property(Connection, 0, Window, WindowManagerState, WindowManagerState, 0, 1),
+        nullptr);
+    uint32_t State = 0;
+    if (Property && Property->format == 32 && xcb_get_property_value_length(Property) == 4)
+        std::memcpy(&State, xcb_get_property_value(Property), sizeof State);
+    std::free(Property);
+    return State == IconicState;
+}
+
+// The window manager sends a window a ConfigureNotify of its own to say where the window stands
+// once it has moved the frame; any other client may send one too, with any size in it, and the
+// toolkit takes that size for the window's and sizes its buffers to it. In every such sent event
+// the size is replaced with the one the server has for the window.
+bool TForeignEvents::SentConfigure(xcb_configure_notify_event_t& Event) const {
+    constexpr uint8_t Sent = 0x80;
+    if ((Event.response_type & Sent) == 0)
+        return false;
+    xcb_get_geometry_reply_t* const Geometry =
+        xcb_get_geometry_reply(Connection, xcb_get_geometry(Connection, Event.window), nullptr);
+    // A window that is gone has no size left to tell.
+    if (!Geometry)
+        return true;
+    Event.width = Geometry->width;
+    Event.height = Geometry->height;
+    std::free(Geometry);
+    return false;
 }
 
 } // namespace forms

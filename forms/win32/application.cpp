@@ -29,8 +29,9 @@ std::wstring ModulePath() {
 
 } // namespace
 
-// The command line is the system's, and nothing reads it.
-TApplication::TApplication(int&, char**)
+// The command line is the system's, and nothing reads it. The system ties windows to the program's
+// file, whose first icon they show, not to a menu entry's name.
+TApplication::TApplication(int&, char**, std::string_view)
     : Toolkit(std::make_unique<TToolkit>()), ApplicationTitle(TitleFromModulePath(ModulePath())) {
     Application = this;
 }
@@ -53,7 +54,7 @@ int TApplication::Run() {
 
 // Owned by the main window, which the box disables while it is open: no press reaches a form.
 void TApplication::ShowException(const std::exception& Error) {
-    const HWND Owner = Forms.empty() ? nullptr : TFormWindow::Of(*Forms.front()).Handle();
+    const HWND Owner = Forms.empty() ? nullptr : WindowOf(*Forms.front()).Handle();
     MessageBoxW(Owner, Utf16(ErrorBoxText(Error.what())).c_str(), Utf16(ApplicationTitle).c_str(),
                 MB_OK | MB_ICONERROR);
 }

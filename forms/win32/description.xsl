@@ -14,13 +14,13 @@
 
 #pragma once
 
-#include "native_window.h"
+#include "forms/described_window.h"
 
 namespace Ui {
 
 class </xsl:text><xsl:value-of select="class"/><xsl:text> {
 public:
-    void setupUi(forms::TNativeWindow* </xsl:text><xsl:value-of select="$Form"/><xsl:text>) {
+    void setupUi(forms::TDescribedWindow* </xsl:text><xsl:value-of select="$Form"/><xsl:text>) {
 </xsl:text>
 <xsl:value-of select="concat('        ', $Form, '->SetName(')"/>
 <xsl:call-template name="Literal"><xsl:with-param name="Text" select="$Form"/></xsl:call-template>

@@ -2,10 +2,11 @@
 
 #include "form_window.h"
 
-#include "forms/form.h"
 #include "system_colors.h"
 #include "wide_text.h"
 
+#include <functional>
+#include <stdexcept>
 #include <system_error>
 #include <windowsx.h>
 
@@ -38,20 +39,13 @@ int ShowCommand(TWindowState State) {
 }
 
 TShiftState ShiftStateOf(WPARAM Keys, bool Double) {
-    using enum TShiftStateElement;
-    TShiftState Shift;
-    const auto Add = [&Shift](bool Held, TShiftStateElement Element) {
-        if (Held)
-            Shift = Shift.With(Element);
-    };
-    Add(Keys & MK_SHIFT, ssShift);
-    Add(GetKeyState(VK_MENU) < 0, ssAlt);
-    Add(Keys & MK_CONTROL, ssCtrl);
-    Add(Keys & MK_LBUTTON, ssLeft);
-    Add(Keys & MK_RBUTTON, ssRight);
-    Add(Keys & MK_MBUTTON, ssMiddle);
-    Add(Double, ssDouble);
-    return Shift;
+    return TShiftState::Held({.Shift = (Keys & MK_SHIFT) != 0,
+                              .Alt = GetKeyState(VK_MENU) < 0,
+                              .Ctrl = (Keys & MK_CONTROL) != 0,
+                              .Left = (Keys & MK_LBUTTON) != 0,
+                              .Right = (Keys & MK_RBUTTON) != 0,
+                              .Middle = (Keys & MK_MBUTTON) != 0,
+                              .Double = Double});
 }
 
 // The program's own icon: the first among its resources, as the shell shows it for the file.
@@ -76,7 +70,7 @@ TFormWindowClass::TFormWindowClass() {
     // A second press of a double click comes as a message of its own. Any change of size
     // repaints the whole window, which erases its figures, as the window system's repaints do.
     Class.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-    Class.lpfnWndProc = TFormWindow::Procedure;
+    Class.lpfnWndProc = TWin32FormWindow::Procedure;
     Class.hInstance = GetModuleHandleW(nullptr);
     // The system picks the title bar's smaller picture from the same icon.
     Class.hIcon = ProgramIcon();
@@ -90,29 +84,41 @@ TFormWindowClass::~TFormWindowClass() {
     UnregisterClassW(ClassName, GetModuleHandleW(nullptr));
 }
 
-TFormWindow::TFormWindow(TForm& AOwner) : Owner(AOwner) {}
+std::unique_ptr<TFormWindow> MakeFormWindow(TForm& Owner) {
+    return std::make_unique<TWin32FormWindow>(Owner);
+}
 
-TFormWindow::~TFormWindow() {
+const TWin32FormWindow& WindowOf(const TForm& Form) {
+    return static_cast<const TWin32FormWindow&>(Form.Window());
+}
+
+TWin32FormWindow::TWin32FormWindow(TForm& AOwner) : TFormWindow(AOwner) {}
+
+TWin32FormWindow::~TWin32FormWindow() {
     if (Window)
         DestroyWindow(Window);
 }
 
-const TFormWindow& TFormWindow::Of(const TForm& Form) {
-    return *Form.FormWindow;
+void TWin32FormWindow::Build(const std::any& SetupUi) {
+    const auto* const Setup = std::any_cast<std::function<void(TDescribedWindow*)>>(&SetupUi);
+    if (!Setup)
+        throw std::logic_error("the form's description was not made by description.xsl");
+    (*Setup)(&Description);
 }
 
-void TFormWindow::Create(std::string_view Caption, const TRect& Bounds, TCursor ACursor,
-                         TColor ABackground) {
-    Cursor = LoadCursorW(nullptr, SystemCursor(ACursor));
-    Background = ABackground;
-    if (!CreateWindowExW(0, ClassName, Utf16(Caption).c_str(), WS_OVERLAPPEDWINDOW, Bounds.Left,
-                         Bounds.Top, Bounds.Right - Bounds.Left, Bounds.Bottom - Bounds.Top,
-                         nullptr, nullptr, GetModuleHandleW(nullptr), this))
+void TWin32FormWindow::SetUp(const TWindowDesign& Design) {
+    Cursor = LoadCursorW(nullptr, SystemCursor(Design.Cursor));
+    Background = Design.Color;
+    const TRect& Bounds = Design.Bounds;
+    if (!CreateWindowExW(0, ClassName, Utf16(Design.Caption).c_str(), WS_OVERLAPPEDWINDOW,
+                         Bounds.Left, Bounds.Top, Bounds.Right - Bounds.Left,
+                         Bounds.Bottom - Bounds.Top, nullptr, nullptr, GetModuleHandleW(nullptr),
+                         this))
         throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
                                 "CreateWindowExW");
 }
 
-void TFormWindow::Show(TWindowState State) {
+void TWin32FormWindow::Show(TWindowState State) {
     // The placement's normal position is the bounds the window was made with, in the system's
     // own coordinates of the work area.
     WINDOWPLACEMENT Placement{};
@@ -122,27 +128,28 @@ void TFormWindow::Show(TWindowState State) {
     SetWindowPlacement(Window, &Placement);
 }
 
-void TFormWindow::Repaint() {
+void TWin32FormWindow::Repaint() {
     InvalidateRect(Window, nullptr, TRUE);
     UpdateWindow(Window);
 }
 
-LRESULT CALLBACK TFormWindow::Procedure(HWND Window, UINT Message, WPARAM WParam,
-                                        LPARAM LParam) noexcept {
+LRESULT CALLBACK TWin32FormWindow::Procedure(HWND Window, UINT Message, WPARAM WParam,
+                                             LPARAM LParam) noexcept {
     // Among the window's first messages, WM_NCCREATE brings its form window, which answers every
     // message from then on.
     if (Message == WM_NCCREATE) {
-        auto* const Created =
-            static_cast<TFormWindow*>(reinterpret_cast<CREATESTRUCTW*>(LParam)->lpCreateParams);
+        auto* const Created = static_cast<TWin32FormWindow*>(
+            reinterpret_cast<CREATESTRUCTW*>(LParam)->lpCreateParams);
         Created->Window = Window;
         SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(Created));
     }
-    auto* const Self = reinterpret_cast<TFormWindow*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
+    auto* const Self =
+        reinterpret_cast<TWin32FormWindow*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
     return Self ? Self->Answer(Message, WParam, LParam)
                 : DefWindowProcW(Window, Message, WParam, LParam);
 }
 
-LRESULT TFormWindow::Answer(UINT Message, WPARAM WParam, LPARAM LParam) {
+LRESULT TWin32FormWindow::Answer(UINT Message, WPARAM WParam, LPARAM LParam) {
     switch (Message) {
     case WM_PAINT:
         Paint();
@@ -179,7 +186,7 @@ LRESULT TFormWindow::Answer(UINT Message, WPARAM WParam, LPARAM LParam) {
 
 // Wherever the system repaints, the figures there are lost: the background goes there, on the
 // screen and in the image the figures are drawn into alike.
-void TFormWindow::Paint() {
+void TWin32FormWindow::Paint() {
     const COLORREF Color = SystemColor(Background);
     const HRGN Lost = CreateRectRgn(0, 0, 0, 0);
     GetUpdateRgn(Window, Lost, FALSE);
@@ -192,11 +199,11 @@ void TFormWindow::Paint() {
     EndPaint(Window, &Painting);
 }
 
-void TFormWindow::Press(TMouseButton Button, bool Double, WPARAM Keys, LPARAM At) {
+void TWin32FormWindow::Press(TMouseButton Button, bool Double, WPARAM Keys, LPARAM At) {
     // The system hands out a press before a repaint it was asked for earlier; the repaint goes
     // first here, as it came first, so that it does not erase what the press draws.
     UpdateWindow(Window);
-    Owner.MouseDown(Button, ShiftStateOf(Keys, Double), GET_X_LPARAM(At), GET_Y_LPARAM(At));
+    MouseDown(Button, ShiftStateOf(Keys, Double), GET_X_LPARAM(At), GET_Y_LPARAM(At));
 }
 
 } // namespace forms

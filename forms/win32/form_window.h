@@ -4,16 +4,12 @@
 
 #include "client_pixels.h"
 #include "forms/canvas.h"
-#include "forms/description.h"
-#include "forms/events.h"
-#include "native_window.h"
+#include "forms/described_window.h"
+#include "forms/form_window.h"
 
-#include <string_view>
 #include <windows.h>
 
 namespace forms {
-
-class TForm;
 
 // The system's window class of every form's window, registered while this lives.
 class TFormWindowClass {
@@ -24,24 +20,27 @@ public:
     TFormWindowClass& operator=(const TFormWindowClass&) = delete;
 };
 
-// The system's window behind a form: its background, its figures drawn by its canvas, and its
-// presses handed to the form as client-area pixels. Destroying it ends the message loop.
-class TFormWindow final : public TNativeWindow {
+// The system's window behind a form, set up by the header that description.xsl made of its
+// description: its background, its figures drawn by its canvas, and its presses handed to the form
+// as client-area pixels. Destroying it ends the message loop.
+class TWin32FormWindow final : public TFormWindow {
 public:
-    explicit TFormWindow(TForm& AOwner);
-    ~TFormWindow();
-    TFormWindow(const TFormWindow&) = delete;
-    TFormWindow& operator=(const TFormWindow&) = delete;
+    explicit TWin32FormWindow(TForm& AOwner);
+    ~TWin32FormWindow() override;
 
-    static const TFormWindow& Of(const TForm& Form);
-
-    // Makes the window, not yet shown, with its outer bounds, frame included, when not maximised.
-    void Create(std::string_view Caption, const TRect& Bounds, TCursor ACursor, TColor ABackground);
+    void Build(const std::any& SetupUi) override;
+    const std::string& DescribedName() const override { return Description.DescribedName(); }
+    std::optional<std::string> DescribedProperty(std::string_view Property) const override {
+        return Description.DescribedProperty(Property);
+    }
+    std::vector<TLabel> Labels() override { return Description.DescribedLabels(); }
+    // Makes the window, not yet shown.
+    void SetUp(const TWindowDesign& Design) override;
     // Shows it in State; its bounds stay those it returns to when restored.
-    void Show(TWindowState State);
-    // Erases everything drawn and returns once the window shows its background again.
-    void Repaint();
-    TCanvas& Canvas() { return FigureCanvas; }
+    void Show(TWindowState State) override;
+    TCanvas& Canvas() override { return FigureCanvas; }
+    void Repaint() override;
+
     HWND Handle() const { return Window; }
 
 private:
@@ -54,12 +53,15 @@ private:
     void Paint();
     void Press(TMouseButton Button, bool Double, WPARAM Keys, LPARAM At);
 
-    TForm& Owner;
+    TDescribedWindow Description;
     HWND Window = nullptr;
     HCURSOR Cursor = nullptr;
     TColor Background = clBtnFace;
     TClientPixels Pixels{Window};
     TCanvas FigureCanvas{Pixels};
 };
+
+// The system's window of a form.
+const TWin32FormWindow& WindowOf(const TForm& Form);
 
 } // namespace forms

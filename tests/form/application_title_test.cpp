@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 
-#include "application_title.h"
 #include "case_name.h"
+#include "forms/qt/backend.h"
 
 #include <gtest/gtest.h>
 

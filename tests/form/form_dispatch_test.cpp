@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 
 #include "case_name.h"
-#include "form_window.h"
 #include "forms/application.h"
 #include "forms/form.h"
+#include "forms/qt/form_window.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -75,7 +75,7 @@ protected:
         Form.Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Handle()));
     }
-    QWindow* Handle() const { return Form.Window().windowHandle(); }
+    QWindow* Handle() const { return WindowOf(Form).windowHandle(); }
 
     TSpyForm Form;
 };
@@ -205,7 +205,7 @@ TEST_F(FormDispatch, AnErrorIsReportedInAModalBoxThatSwallowsPresses) {
 // Another client, or a window manager that allows it, may make the window far larger than any
 // screen; what can never be seen is never drawn, and so never takes memory.
 TEST_F(FormDispatch, TheCanvasReachesNoFurtherThanTheScreens) {
-    auto& Window = static_cast<TFormWindow&>(Form.Window());
+    TQtFormWindow& Window = WindowOf(Form);
     const QSize Screens = Window.screen()->virtualSize();
     Window.resize(Screens * 3);
     QCoreApplication::processEvents();

@@ -5,6 +5,7 @@
 #include "construction/construction_state.h"
 #include "forms/application.h"
 #include "forms/label.h"
+#include "forms/qt/form_window.h"
 
 #include <QLabel>
 #include <QTest>
@@ -27,14 +28,14 @@ protected:
         Application->CreateForm(Form1);
         PressCountAfterCreation = ConstructionState.PressCount;
         Form1->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1->Window().windowHandle()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(WindowOf(*Form1).windowHandle()));
     }
     void SetUp() override { ConstructionState.PressCount = 0; }
 
     static inline int32_t PressCountAfterCreation = -1;
 
     static void Press(int X, int Y) {
-        QWindow* const Handle = Form1->Window().windowHandle();
+        QWindow* const Handle = WindowOf(*Form1).windowHandle();
         QTest::mousePress(Handle, Qt::LeftButton, Qt::NoModifier, QPoint(X, Y));
         QTest::mouseRelease(Handle, Qt::LeftButton, Qt::NoModifier, QPoint(X, Y));
     }
@@ -43,7 +44,7 @@ protected:
 } // namespace
 
 TEST_F(MainForm, IsBuiltFromItsDescription) {
-    QWidget& Window = Form1->Window();
+    QWidget& Window = WindowOf(*Form1);
     EXPECT_EQ(Window.windowTitle(), "Triangle");
     EXPECT_EQ(Form1->RestoredBounds(), (TRect{295, 218, 295 + 696, 218 + 480}));
     EXPECT_EQ(Form1->InitialState(), TWindowState::wsMaximized);
@@ -87,7 +88,7 @@ const TLabelCase LabelCases[] = {
 
 TEST_P(MainFormLabel, IsBuiltFromTheDescription) {
     const TLabelCase& Label = GetParam();
-    const auto* Control = Form1->Window().findChild<QLabel*>(Label.Name);
+    const auto* Control = WindowOf(*Form1).findChild<QLabel*>(Label.Name);
     ASSERT_NE(Control, nullptr);
     EXPECT_EQ(Control->geometry(), Label.Bounds);
     EXPECT_EQ(Control->text(), QString::fromUtf8(Label.Caption));

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 
-#include "application_title.h"
 #include "case_name.h"
-#include "wide_text.h"
+#include "forms/win32/application_title.h"
+#include "forms/win32/wide_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "case_name.h"
-#include "description_properties.h"
-#include "native_window.h"
+#include "forms/described_window.h"
 
 // The stylesheet names the window after the form, as uic does.
 #pragma GCC diagnostic push
@@ -15,9 +14,6 @@
 using namespace forms;
 
 namespace {
-
-// A window that only takes what a description sets up.
-class TDescribedWindow : public TNativeWindow {};
 
 struct TPropertyCase {
     const char* Name;
@@ -48,7 +44,7 @@ const TPropertyCase PropertyCases[] = {
 
 TEST_P(Unit1Property, IsPassedOnAsTheDescriptionWritesIt) {
     EXPECT_EQ(Window.DescribedName(), "Form1");
-    EXPECT_EQ(DescriptionString(Window, GetParam().Name), GetParam().Value);
+    EXPECT_EQ(Window.String(GetParam().Name), GetParam().Value);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Unit1Property, testing::ValuesIn(PropertyCases),
@@ -90,56 +86,3 @@ TEST_P(Unit1Label, TakesThePressesInsideItsBoundsWhenVisible) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Unit1Label, testing::ValuesIn(LabelCases), CaseName<TLabelCase>);
-
-namespace {
-
-struct TBadPropertyCase {
-    const char* Name;
-    const char* Property;
-    const char* Value; // null: left out
-    void (*Read)(const TNativeWindow& Window, const char* Property);
-    const char* Error;
-};
-
-void ReadInteger(const TNativeWindow& Window, const char* Property) {
-    DescriptionInteger(Window, Property);
-}
-
-void ReadCursor(const TNativeWindow& Window, const char* Property) {
-    DescriptionConstant(Window, Property, CursorFromName);
-}
-
-class BadDescription : public testing::TestWithParam<TBadPropertyCase> {};
-
-const TBadPropertyCase BadPropertyCases[] = {
-    {"Missing", "Left", nullptr, ReadInteger, "Spy.Left is missing"},
-    {"NotANumber", "Left", "29x", ReadInteger, "Spy.Left is not a number"},
-    {"NoNumberAtAll", "Left", "", ReadInteger, "Spy.Left is not a number"},
-    {"BeyondThirtyTwoBits", "Left", "4294967296", ReadInteger, "Spy.Left is not a number"},
-    {"AnUnknownCursor", "Cursor", "crCross", ReadCursor, "Spy.Cursor names nothing known: crCross"},
-};
-
-} // namespace
-
-TEST_P(BadDescription, IsAnErrorThatNamesTheObjectAndTheProperty) {
-    const TBadPropertyCase& Case = GetParam();
-    TDescribedWindow Window;
-    Window.SetName("Spy");
-    if (Case.Value)
-        Window.SetProperty(Case.Property, Case.Value);
-    try {
-        Case.Read(Window, Case.Property);
-        FAIL() << "no error";
-    } catch (const EDescriptionError& Error) {
-        EXPECT_STREQ(Error.what(), Case.Error);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(, BadDescription, testing::ValuesIn(BadPropertyCases),
-                         CaseName<TBadPropertyCase>);
-
-TEST(DescriptionInteger, TakesANegativeNumber) {
-    TDescribedWindow Window;
-    Window.SetProperty("Left", "-8");
-    EXPECT_EQ(DescriptionInteger(Window, "Left"), -8);
-}

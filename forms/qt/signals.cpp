@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "end_request.h"
+#include "backend.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

@@ -2,7 +2,8 @@
 
 #pragma once
 
-#include "forms/label.h"
+#include "description.h"
+#include "label.h"
 
 #include <functional>
 #include <map>
@@ -12,10 +13,10 @@
 
 namespace forms {
 
-// A form's window as its description (a .ui file, made into ui_NAME.h by description.xsl at build
-// time) sets it up: its name, its own properties as the description writes them, and its labels.
-// The form reads them when it makes the system's window.
-class TNativeWindow {
+// A form's window as a description made into a header at build time sets it up, for a backend
+// whose toolkit builds no windows from descriptions itself: the form's name, its own properties
+// as the description writes them, and its labels. The header's setupUi takes one of these.
+class TDescribedWindow final : public TDescribedObject {
 public:
     void SetName(std::string_view AName) { Name = AName; }
     void SetProperty(std::string_view Property, std::string_view Value) {
@@ -23,17 +24,12 @@ public:
     }
     void AddLabel(const TRect& Bounds, bool Visible) { Labels.emplace_back(Bounds, Visible); }
 
-    const std::string& DescribedName() const { return Name; }
-    // The property's text as the description writes it; null where it sets none.
-    const std::string* Property(std::string_view Property) const {
+    const std::string& DescribedName() const override { return Name; }
+    std::optional<std::string> DescribedProperty(std::string_view Property) const override {
         const auto Found = Properties.find(Property);
-        return Found == Properties.end() ? nullptr : &Found->second;
+        return Found == Properties.end() ? std::nullopt : std::optional(Found->second);
     }
     const std::vector<TLabel>& DescribedLabels() const { return Labels; }
-
-protected:
-    TNativeWindow() = default;
-    ~TNativeWindow() = default;
 
 private:
     std::string Name;

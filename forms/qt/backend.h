@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
+#include <QMargins>
+#include <QObject>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <xcb/xcb.h>
+
+class QSocketNotifier;
+class QWidget;
+
+// What the files of the form library's Qt backend share with each other, and nothing else does.
+namespace forms {
+
+// ---- The start-up (application.cpp)
+
+// The application's title from the path the program was started under: the file name cut at its
+// first dot, every character after the first in lower case by Unicode's rules. Bytes that are not
+// UTF-8 become U+FFFD.
+std::string TitleFromExecutable(std::string_view Path);
+
+// What the toolkit, and the libraries beneath it, say while the toolkit starts: its messages and
+// whatever is written straight to standard error. Held back while this lives, so that a start
+// that fails says one thing, in one line; written out once the start has gone well. Debug output,
+// there only when someone asks for it, is written at once. (startup_output.cpp)
+class TStartupOutput {
+public:
+    explicit TStartupOutput(const std::string& ProgramName);
+    ~TStartupOutput();
+    TStartupOutput(const TStartupOutput&) = delete;
+    TStartupOutput& operator=(const TStartupOutput&) = delete;
+
+    // Ends the start with exit code 1 and one line on standard error: the program's name, Reason,
+    // and what was written straight to standard error meanwhile, its control characters escaped.
+    [[noreturn]] static void Fail(const std::string& Reason);
+    // Fails the start if the toolkit came up without a screen to show the window on.
+    void RequireScreen() const;
+};
+
+// ---- The session's requests to end the process (signals.cpp)
+
+// Until a TEndRequest takes over, and again once it has gone, the session's request to end the
+// process (SIGTERM, SIGINT) ends it at once, with exit code 0: no message loop runs that could end
+// it, and the start may be waiting for a window system that never answers.
+void EndAtOnceOnRequest();
+
+// Turns the session's request to end the process into the end of the message loop, error box or
+// not: the process exits normally, with exit code 0.
+class TEndRequest : public QObject {
+public:
+    TEndRequest();
+    ~TEndRequest() override;
+
+private:
+    QSocketNotifier* Notifier;
+};
+
+// ---- The X11 window system beneath the toolkit (x11.cpp)
+
+// The toolkit's X connection; null on any other window system.
+xcb_connection_t* X11Connection();
+
+// The atom of that name on the connection; XCB_ATOM_NONE if the server does not answer.
+xcb_atom_t X11Atom(xcb_connection_t* Connection, const char* Name);
+
+// What a native event filter is handed, as an X event of the given type (XCB_EXPOSE, ...) and
+// its structure; null if it is anything else.
+template <class TEvent>
+const TEvent* X11EventOf(const QByteArray& EventType, void* Message, uint8_t Type) {
+    if (EventType != "xcb_generic_event_t")
+        return nullptr;
+    const auto* Event = static_cast<const xcb_generic_event_t*>(Message);
+    // The top bit tells only whether another client sent the event.
+    return (Event->response_type & 0x7F) == Type ? static_cast<const TEvent*>(Message) : nullptr;
+}
+
+// The frame the window manager puts around a top-level window, as it says it now is. The toolkit's
+// own idea of it lags behind when the frame changes, as it does between maximised and normal.
+// Nothing where the window system does not tell, or names a frame no screen could hold.
+std::optional<QMargins> FrameExtents(const QWidget& Window);
+
+// Ends the program with one line on standard error and exit code 1 once the X server has gone,
+// whichever notices first: the toolkit's event reader thread, its main thread or Xlib beneath
+// them, each of which would print lines of its own. Nothing to do on other window systems.
+class TLostDisplay {
+public:
+    // ProgramName starts the line. The toolkit must be running.
+    explicit TLostDisplay(const std::string& ProgramName);
+    ~TLostDisplay();
+    TLostDisplay(const TLostDisplay&) = delete;
+    TLostDisplay& operator=(const TLostDisplay&) = delete;
+};
+
+// What other X clients and the window manager do to the program's windows while the message loop
+// runs, each filtered before the toolkit sees it; on the application while this lives.
+class TForeignEvents final : public QAbstractNativeEventFilter {
+public:
+    explicit TForeignEvents(const QWidget& AMainWindow);
+
+    bool nativeEventFilter(const QByteArray& EventType, void* Message, qintptr* Result) override;
+
+private:
+    bool BlockedClose(const xcb_client_message_event_t& Client) const;
+    void LostWindow(xcb_window_t Window, bool Destroyed) const;
+    bool SentConfigure(xcb_configure_notify_event_t& Event) const;
+    bool Minimised(xcb_window_t Window) const;
+
+    const QWidget& MainWindow;
+    xcb_connection_t* Connection;
+    xcb_atom_t Protocols = XCB_ATOM_NONE;
+    xcb_atom_t DeleteWindow = XCB_ATOM_NONE;
+    xcb_atom_t WindowManagerState = XCB_ATOM_NONE;
+};
+
+} // namespace forms
