@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 
 #include "backend.h"
-
 #include "forms/application_texts.h"
 
 #include <QGuiApplication>
@@ -33,16 +32,28 @@ struct THeld {
     int Written = -1;
 } Held;
 
+// Whether the session names no display at all: then X11's plugin names none in its complaint.
+bool Unset(const char* Variable) {
+    return qEnvironmentVariableIsEmpty(Variable);
+}
+
 // The toolkit's own words for why it failed: a critical message, or else what its window-system
 // plugins (qt.qpa.*) said, a warning before a note, the loader's note that a plugin would not load
 // last. Its other warnings concern other things, and its fatal message is often the general one
-// that no plugin could be loaded.
+// that no plugin could be loaded. Where X11's plugin could not connect since the session names
+// no display, that is said instead.
 std::optional<QString> HeldCause() {
     for (const QtMsgType Severity : {QtCriticalMsg, QtWarningMsg, QtInfoMsg})
-        for (const THeldMessage& Message : Held.Messages)
-            if (Message.Type == Severity &&
-                (Severity == QtCriticalMsg || Message.Category.startsWith("qt.qpa.")))
-                return Message.Text;
+        for (const THeldMessage& Message : Held.Messages) {
+            if (Message.Type != Severity ||
+                (Severity != QtCriticalMsg && !Message.Category.startsWith("qt.qpa.")))
+                continue;
+            if (Message.Category == "qt.qpa.xcb" && Unset("DISPLAY"))
+                return Unset("WAYLAND_DISPLAY")
+                           ? QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set")
+                           : QStringLiteral("X11 was tried, and DISPLAY is not set");
+            return Message.Text;
+        }
     return std::nullopt;
 }
 
