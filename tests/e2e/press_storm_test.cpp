@@ -19,13 +19,9 @@ constexpr bool BoundsMemory = TRIANGLE_STORM_BOUNDS_MEMORY;
 
 class PressStorm : public TTriangleTest {
 protected:
-    // Anywhere in the client area away from its edges and below the labels (which end at y = 44),
-    // so that no press lands on a label.
-    TPoint RandomPoint() {
-        std::uniform_int_distribution<int32_t> X(10, Client.Right - Client.Left - 10);
-        std::uniform_int_distribution<int32_t> Y(60, Client.Bottom - Client.Top - 10);
-        return {X(Random), Y(Random)};
-    }
+    // Away from the edges of the client area and from the labels, so that no press lands on
+    // either.
+    TPoint StormPoint() { return RandomPoint(Random, 10); }
 
     // Each press is handed out to the program before the next is sent, as fast as the server
     // does that; the program is not waited for.
@@ -76,8 +72,8 @@ TEST_F(PressStorm, EveryPressCountsOnceAndMemoryStaysFlat) {
 
     std::bernoulli_distribution Vertical(1.0 / 16);
     for (int Number = 2; Number < StormCycles; ++Number) {
-        const TPoint A = RandomPoint(), B = RandomPoint(), C = RandomPoint();
-        const TPoint Clearing = RandomPoint();
+        const TPoint A = StormPoint(), B = StormPoint(), C = StormPoint();
+        const TPoint Clearing = StormPoint();
         if (Vertical(Random))
             VerticalCycle(A, B, C, Clearing);
         else

@@ -2,8 +2,11 @@
 
 #include "wine_desktop.h"
 
+#include "desktop.h"
 #include "process.h"
+#include "screen.h"
 #include "wait.h"
+#include "x_connection.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -86,10 +89,40 @@ void MakePrefix(const std::string& DisplayName, const std::filesystem::path& App
     std::filesystem::rename(Written, Applied);
 }
 
+bool IsRed(forms::TColor Pixel) {
+    return (Pixel >> 16 & 0xFF) >= 0xC0 && (Pixel >> 8 & 0xFF) < 0x60 && (Pixel & 0xFF) < 0x60;
+}
+
+bool IsDark(forms::TColor Pixel) {
+    return (Pixel >> 16 & 0xFF) < 0x40 && (Pixel >> 8 & 0xFF) < 0x40 && (Pixel & 0xFF) < 0x40;
+}
+
+// Whether an error box's client area shows all of its parts, each of which Wine may put on
+// screen apart from the others: the background, the critical icon (red), the text beside it and
+// the button below it (dark).
+bool ShowsAllItsParts(const forms::TBitmap& Box) {
+    if (Box.Width() == 0 || Box.Pixel(0, 0) != Face)
+        return false;
+    forms::TRect Icon{Box.Width(), Box.Height(), 0, 0};
+    for (int32_t Y = 0; Y < Box.Height(); ++Y)
+        for (int32_t X = 0; X < Box.Width(); ++X)
+            if (IsRed(Box.Pixel(X, Y)))
+                Icon = {std::min(Icon.Left, X), std::min(Icon.Top, Y), std::max(Icon.Right, X + 1),
+                        std::max(Icon.Bottom, Y + 1)};
+    bool Text = false, Button = false;
+    for (int32_t Y = 0; Y < Box.Height(); ++Y)
+        for (int32_t X = 0; X < Box.Width(); ++X)
+            if (IsDark(Box.Pixel(X, Y))) {
+                Text = Text || (X >= Icon.Right && Y >= Icon.Top && Y < Icon.Bottom);
+                Button = Button || Y >= Icon.Bottom;
+            }
+    return Icon.Right > Icon.Left && Text && Button;
+}
+
 } // namespace
 
-TWineDesktop::TWineDesktop(const std::string& APrefix)
-    : Prefix(std::filesystem::absolute(APrefix)) {
+TWineDesktop::TWineDesktop(const std::string& APrefix, std::string AMessageBoxProbe)
+    : Prefix(std::filesystem::absolute(APrefix)), MessageBoxProbe(std::move(AMessageBoxProbe)) {
     // From the start, so that no step, the server's end included, reaches another prefix.
     setenv("WINEPREFIX", Prefix.c_str(), 1);
 }
@@ -113,6 +146,26 @@ forms::TColor TWineDesktop::Open(const std::string& DisplayName) {
     Run({"wineserver", "--persistent"}, DisplayName);
     Run({"wineboot"}, DisplayName, MakingLimit);
     return Face;
+}
+
+std::optional<forms::TBitmap> TWineDesktop::SystemErrorBox(const std::string& Caption,
+                                                           const std::string& Text) {
+    const TXConnection Connection(DisplayName());
+    const TScreen Screen(Connection);
+    const TDesktop Desktop(Connection);
+    std::vector<std::string> Command = WineCommand(MessageBoxProbe);
+    Command.insert(Command.end(), {Caption, Text});
+    const TProcess Probe(Command, DisplayName());
+    forms::TBitmap Box(0, 0, 0);
+    if (!WaitUntil([&] {
+            const Window Shown = Desktop.MainWindow(Probe.Id());
+            if (Shown == None)
+                return false;
+            Box = Screen.Grab(Desktop.ClientArea(Shown));
+            return ShowsAllItsParts(Box);
+        }))
+        throw std::runtime_error("the probe's error box did not come up");
+    return Box;
 }
 
 void TWineDesktop::Close() {

@@ -22,7 +22,9 @@ inline std::vector<std::string> WineCommand(const std::string& Executable) {
 // wine-environment.sh sets.
 class TWineDesktop final : public TDesktopSetUp {
 public:
-    explicit TWineDesktop(const std::string& APrefix);
+    // MessageBoxProbe is the Windows program that shows the system's error box with a given
+    // caption and text.
+    TWineDesktop(const std::string& APrefix, std::string AMessageBoxProbe);
 
     // Ends a server left by an earlier run, makes the prefix with its settings on the first run,
     // starts the suite's server and brings the prefix up to date; the button face it sets.
@@ -37,9 +39,22 @@ public:
     // has given the keyboard back to the box's owner, as openbox does now and then when the box's
     // focus briefly falls to its frame.
     bool KeysReachTheProgramsFocus() const override { return true; }
+    // Wine keeps what each window shows and puts it back itself, as Windows does with desktop
+    // composition.
+    bool KeepsCoveredPixels() const override { return true; }
+    // Wine disables the owner of a modal box, as Windows does, and tells the window manager
+    // only that the box is a dialog.
+    bool MarksModalBoxes() const override { return false; }
+    // Wine reads a window's state as it handles the change, which may be a while after the window
+    // went.
+    bool TellsOfMinimisingLate() const override { return true; }
+    // The box the probe brings up, once all its parts show.
+    std::optional<forms::TBitmap> SystemErrorBox(const std::string& Caption,
+                                                 const std::string& Text) override;
 
 private:
     std::filesystem::path Prefix;
+    std::string MessageBoxProbe;
 };
 
 } // namespace e2e

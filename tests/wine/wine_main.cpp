@@ -10,16 +10,11 @@
 namespace {
 
 std::string Floor;
-std::string MessageBoxProbe;
 
 } // namespace
 
 const std::string& e2e::FloorPath() {
     return Floor;
-}
-
-const std::string& e2e::MessageBoxProbePath() {
-    return MessageBoxProbe;
 }
 
 // wine_tests [gtest options] WINE_PREFIX PATH_TO_TRIANGLE PATH_TO_WIN32_FLOOR
@@ -29,8 +24,7 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (argc == 5) {
         Floor = argv[3];
-        MessageBoxProbe = argv[4];
-        e2e::UseSharedDesktop(argv[2], std::make_unique<e2e::TWineDesktop>(argv[1]));
+        e2e::UseSharedDesktop(argv[2], std::make_unique<e2e::TWineDesktop>(argv[1], argv[4]));
     } else if (!GTEST_FLAG_GET(list_tests)) {
         std::cerr << "usage: " << argv[0]
                   << " [gtest options] WINE_PREFIX PATH_TO_TRIANGLE PATH_TO_WIN32_FLOOR "

@@ -16,9 +16,8 @@ protected:
     explicit TWineTest(const std::string& Executable) { Command = WineCommand(Executable); }
 };
 
-// The Windows programs the harness drives besides Triangle, the program under test: the Win32
-// floor, and the probe that shows the system's error box with a given caption and text.
+// The Windows program the harness drives besides Triangle, the program under test: the Win32
+// floor.
 const std::string& FloorPath();
-const std::string& MessageBoxProbePath();
 
 } // namespace e2e

@@ -58,6 +58,22 @@ forms::TColor ButtonFace() {
     return Face;
 }
 
+bool KeepsCoveredPixels() {
+    return Suite->KeepsCoveredPixels();
+}
+
+bool MarksModalBoxes() {
+    return Suite->MarksModalBoxes();
+}
+
+bool TellsOfMinimisingLate() {
+    return Suite->TellsOfMinimisingLate();
+}
+
+std::optional<forms::TBitmap> SystemErrorBox(const std::string& Caption, const std::string& Text) {
+    return Suite->SystemErrorBox(Caption, Text);
+}
+
 void UseSharedDesktop(const std::string& AProgram, std::unique_ptr<TDesktopSetUp> SetUp) {
     Program = AProgram;
     Suite = std::move(SetUp);

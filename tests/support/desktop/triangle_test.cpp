@@ -111,6 +111,15 @@ TPicture TTriangleTest::Blank() const {
                     (Client.Bottom - Client.Top + Scale - 1) / Scale, Background);
 }
 
+forms::TPoint TTriangleTest::RandomPoint(std::mt19937& Random, int32_t Margin) const {
+    constexpr int32_t BelowTheLabels = 45;
+    const int32_t Width = (Client.Right - Client.Left) / Scale;
+    const int32_t Height = (Client.Bottom - Client.Top) / Scale;
+    std::uniform_int_distribution<int32_t> X(Margin, Width - 1 - Margin);
+    std::uniform_int_distribution<int32_t> Y(BelowTheLabels + Margin, Height - 1 - Margin);
+    return {X(Random), Y(Random)};
+}
+
 void TTriangleTest::ExpectCycle(forms::TPoint A, forms::TPoint B, forms::TPoint C, forms::TPoint F,
                                 forms::TPoint Clearing) {
     TPicture Expected = Blank();

@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <memory>
+#include <random>
 #include <string>
 
 namespace e2e {
@@ -50,6 +51,9 @@ protected:
                      const forms::TRect& Ignored = {});
     // An empty client area in the program's pixels, to draw what should show on.
     TPicture Blank() const;
+    // A point anywhere in the client area below the labels, which end at y = 44, at least Margin
+    // pixels away from them and from the area's edges, in the program's pixels.
+    forms::TPoint RandomPoint(std::mt19937& Random, int32_t Margin = 0) const;
     // Presses A, B and C, whose foot is F, and then Clearing, checking the screen after each.
     void ExpectCycle(forms::TPoint A, forms::TPoint B, forms::TPoint C, forms::TPoint F,
                      forms::TPoint Clearing);

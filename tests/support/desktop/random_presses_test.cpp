@@ -13,26 +13,19 @@ using forms::TPoint;
 
 namespace {
 
-constexpr int RandomPresses = 300;
+constexpr int Presses = 300;
 
-// Triangle under Wine against the construction as the Linux build runs it, press for press: the
-// same presses go to the program and to the press cycle drawing on a surface in memory, and the
-// screen must show that surface's pixels after each.
-class RandomPressesUnderWine : public TTriangleTest {
+// The program against the construction of this build, press for press: the same presses go to
+// the program and to the press cycle drawing on a surface in memory, and the screen must show
+// that surface's pixels after each.
+class RandomPresses : public TTriangleTest {
 protected:
-    // Anywhere in the client area below the labels, which end at y = 44.
-    TPoint RandomPoint() {
-        std::uniform_int_distribution<int32_t> X(0, Client.Right - Client.Left - 1);
-        std::uniform_int_distribution<int32_t> Y(45, Client.Bottom - Client.Top - 1);
-        return {X(Random), Y(Random)};
-    }
-
     std::mt19937 Random{20241222};
 };
 
 } // namespace
 
-TEST_F(RandomPressesUnderWine, DrawWhatTheLinuxBuildDrawsPixelForPixel) {
+TEST_F(RandomPresses, DrawWhatTheConstructionDrawsPixelForPixel) {
     forms::TMemorySurface Expected(Client.Right - Client.Left, Client.Bottom - Client.Top,
                                    Background);
     construction::ConstructionState = {};
@@ -41,8 +34,8 @@ TEST_F(RandomPressesUnderWine, DrawWhatTheLinuxBuildDrawsPixelForPixel) {
     std::bernoulli_distribution Vertical(1.0 / 16);
     TPoint A;
     int Boxes = 0;
-    for (int Number = 1; Number <= RandomPresses; ++Number) {
-        TPoint At = RandomPoint();
+    for (int Number = 1; Number <= Presses; ++Number) {
+        TPoint At = RandomPoint(Random);
         const int32_t Count = construction::ConstructionState.PressCount;
         if (Count == 0)
             A = At;

@@ -3,6 +3,7 @@
 #include "finished_triangle.h"
 // After gtest, as triangle_test.h explains.
 #include "cover.h"
+#include "shared_desktop.h"
 #include "wait.h"
 
 using namespace e2e;
@@ -21,7 +22,7 @@ protected:
 
 } // namespace
 
-TEST_F(Repaint, UncoveringErasesTheCoveredShapesAndKeepsTheRest) {
+TEST_F(Repaint, UncoveringAnAreaErasesItsShapesUnlessTheDesktopKeepsThem) {
     DrawTriangle();
     // Over B and its end of the green side, and over part of the red altitude; not over A, C or F.
     const forms::TRect Covered{250, 230, 520, 320};
@@ -30,7 +31,12 @@ TEST_F(Repaint, UncoveringErasesTheCoveredShapesAndKeepsTheRest) {
         ASSERT_EQ(NotOfColour(Screen.Grab(OnScreen(Covered)), forms::clBlue), "")
             << "the covering window is not on screen";
     }
-    ExpectShown(Blank().Triangle(A, B, C, F).Erase(Covered), "after the cover was taken away");
+    TPicture Expected = Blank();
+    Expected.Triangle(A, B, C, F);
+    // A desktop that keeps what the window showed puts it back itself and asks for no repaint.
+    if (!KeepsCoveredPixels())
+        Expected.Erase(Covered);
+    ExpectShown(Expected, "after the cover was taken away");
     ExpectCycleGoesOn();
 }
 
@@ -39,6 +45,10 @@ TEST_F(Repaint, MinimisingAndRestoringErasesEveryShape) {
     const forms::TRect Before = Client;
     Desktop.RequestMinimise(MainWindow);
     ASSERT_TRUE(WaitUntilGone(MainWindow)) << "the window was not minimised";
+    // Once the program has answered, it has handled what came before: the minimising too.
+    if (TellsOfMinimisingLate()) {
+        ASSERT_TRUE(Desktop.SyncWithProgram(MainWindow)) << "the program did not answer";
+    }
 
     Desktop.RequestActivate(MainWindow);
     ASSERT_TRUE(WaitUntil([&] {
