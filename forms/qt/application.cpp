@@ -19,6 +19,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <new>
@@ -70,22 +71,46 @@ void OpenStandardDescriptors() {
     }
 }
 
-// Why the process has too few file descriptors for the window system, or nothing if it has enough,
-// raising its own limit as far as it may first. The toolkit's connection to the window system
-// breaks, or waits for ever, when it cannot get one, and an error box needs one more.
-std::optional<std::string> DescriptorProblem() {
+// How many descriptors the process has open, the one it needs to count them aside. Nothing if it
+// cannot tell.
+std::optional<rlim_t> OpenDescriptors() {
+    DIR* const Open = opendir("/proc/self/fd");
+    if (!Open)
+        return std::nullopt;
+    rlim_t Count = 0;
+    while (const dirent* Entry = readdir(Open))
+        if (Entry->d_name[0] != '.')
+            ++Count;
+    closedir(Open);
+    return Count - 1; // the directory's own
+}
+
+// Why the process has too few free file descriptors for the window system, or nothing if it has
+// enough, raising its own limit as far as it may first. The toolkit's connection to the window
+// system breaks, or waits for ever, when it cannot get one, and an error box needs one more; a
+// launcher may have left the process most of its limit's descriptors open already. Inherited is
+// how many the process was started with.
+std::optional<std::string> DescriptorProblem(std::optional<rlim_t> Inherited) {
     // The program holds 12 at most on a plain X desktop, error box open; twice that leaves room
     // for input methods, an accessibility bus and the like.
     constexpr rlim_t Needed = 24;
     rlimit Limit{};
-    if (getrlimit(RLIMIT_NOFILE, &Limit) != 0 || Limit.rlim_cur >= Needed)
+    if (getrlimit(RLIMIT_NOFILE, &Limit) != 0)
         return std::nullopt;
-    Limit.rlim_cur = std::min(Needed, Limit.rlim_max);
-    setrlimit(RLIMIT_NOFILE, &Limit);
-    if (Limit.rlim_cur >= Needed)
+    // Without /proc the descriptors left open are not known; the standard three are.
+    const rlim_t Open = Inherited.value_or(3);
+    if (Limit.rlim_cur != RLIM_INFINITY && Limit.rlim_cur < Open + Needed) {
+        Limit.rlim_cur = std::min(Open + Needed, Limit.rlim_max);
+        setrlimit(RLIMIT_NOFILE, &Limit);
+        getrlimit(RLIMIT_NOFILE, &Limit);
+    }
+    const rlim_t Free = Limit.rlim_cur > Open ? Limit.rlim_cur - Open : 0;
+    if (Free >= Needed)
         return std::nullopt;
-    return "cannot start with " + std::to_string(Limit.rlim_cur) +
-           " file descriptors (ulimit -n): the window system needs " + std::to_string(Needed);
+    return "cannot start with " + std::to_string(Free) + " free of " +
+           std::to_string(Limit.rlim_cur) + " file descriptors (ulimit -n), " +
+           std::to_string(Open) + " of them open already: the window system needs " +
+           std::to_string(Needed);
 }
 
 // ---- Once the toolkit has started, with its screens
@@ -186,9 +211,10 @@ TApplication::TApplication(int& Argc, char** Argv, std::string_view DesktopName)
     // A write to a window system that has gone must fail and be reported, not end the program
     // silently by SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);
+    const std::optional<rlim_t> Inherited = OpenDescriptors();
     {
         const TStartupOutput Output(ProgramName);
-        if (const auto Problem = DescriptorProblem())
+        if (const auto Problem = DescriptorProblem(Inherited))
             TStartupOutput::Fail(*Problem);
         // Under a tight limit on memory the start itself may not fit.
         try {

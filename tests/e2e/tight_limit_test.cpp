@@ -68,6 +68,16 @@ void ExpectOneLineOrAWorkingWindow(const std::string& Display, const TLimitCase&
 // Where the program runs out between these depends on the machine.
 const TLimitCase LimitCases[] = {
     {"TenDescriptors", "ulimit -n 10", "file descriptors (ulimit -n)", false},
+    // A launcher that leaves most of the limit's descriptors open: 3 to 15, or to 18, or to 66.
+    {"EightOf24DescriptorsFree",
+     "ulimit -n 24 && for D in $(seq 3 15); do eval \"exec $D</dev/null\"; done",
+     "free of 24 file descriptors (ulimit -n)", false},
+    {"FiveOf24DescriptorsFree",
+     "ulimit -n 24 && for D in $(seq 3 18); do eval \"exec $D</dev/null\"; done",
+     "free of 24 file descriptors (ulimit -n)", false},
+    {"ElevenOf70DescriptorsFree",
+     "ulimit -n 70 && for D in $(seq 3 61); do eval \"exec $D</dev/null\"; done",
+     "free of 70 file descriptors (ulimit -n)", false},
     {"Address80MB", "ulimit -v 80000", nullptr, true},
     {"Address100MB", "ulimit -v 100000", nullptr, true},
     {"Address110MB", "ulimit -v 110000", nullptr, true},
@@ -119,7 +129,25 @@ protected:
     SoftDescriptorLimit() { Command = UnderLimit("ulimit -Sn 10"); }
 };
 
+// The same where most of the soft limit's descriptors are open already: the limit is raised past
+// them.
+class SoftDescriptorLimitMostlyTaken : public TTriangleTest {
+protected:
+    SoftDescriptorLimitMostlyTaken() {
+        Command = UnderLimit(
+            "ulimit -Sn 24 && for D in $(seq 3 18); do eval \"exec $D</dev/null\"; done");
+    }
+};
+
 } // namespace
+
+TEST_F(SoftDescriptorLimitMostlyTaken, IsRaisedPastThemAndTheWindowWorks) {
+    const Window Box = OpenErrorBox();
+    ASSERT_NE(Box, None);
+    ASSERT_TRUE(DismissErrorBox(Box));
+    Program->Signal(SIGTERM);
+    ExpectEndsWithCodeZero(WaitLimit, "SIGTERM");
+}
 
 TEST_F(SoftDescriptorLimit, IsRaisedAndTheWindowWorks) {
     const Window Box = OpenErrorBox();
