@@ -26,6 +26,7 @@
 #include <pthread.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace forms {
 
@@ -111,6 +112,19 @@ std::optional<std::string> DescriptorProblem(std::optional<rlim_t> Inherited) {
            std::to_string(Limit.rlim_cur) + " file descriptors (ulimit -n), " +
            std::to_string(Open) + " of them open already: the window system needs " +
            std::to_string(Needed);
+}
+
+// The toolkit makes the directory that XDG_RUNTIME_DIR names where there is none, wherever that
+// is and as whoever runs it, root too, and likewise its own runtime directory in the one TMPDIR
+// names. A name that is no directory is left out instead, so that the toolkit takes its own place
+// in the system's temporary folder.
+void ForgetMissingDirectories() {
+    for (const char* Name : {"XDG_RUNTIME_DIR", "TMPDIR"}) {
+        struct stat Found {};
+        const char* const Directory = std::getenv(Name);
+        if (Directory && (stat(Directory, &Found) != 0 || !S_ISDIR(Found.st_mode)))
+            unsetenv(Name);
+    }
 }
 
 // ---- Once the toolkit has started, with its screens
@@ -208,6 +222,7 @@ TApplication::TApplication(int& Argc, char** Argv, std::string_view DesktopName)
     // None of our controls takes text, so no input method is loaded and set up; keys still reach
     // the buttons of the error box.
     qputenv("QT_IM_MODULE", "none");
+    ForgetMissingDirectories();
     // A write to a window system that has gone must fail and be reported, not end the program
     // silently by SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);
