@@ -109,6 +109,7 @@ private:
     void LostWindow(xcb_window_t Window, bool Destroyed) const;
     bool SentConfigure(xcb_configure_notify_event_t& Event) const;
     bool Minimised(xcb_window_t Window) const;
+    bool Mapped(xcb_window_t Window) const;
 
     const QWidget& MainWindow;
     xcb_connection_t* Connection;

@@ -162,8 +162,10 @@ bool TForeignEvents::BlockedClose(const xcb_client_message_event_t& Client) cons
 
 // Any X client may destroy the program's windows, or unmap them behind the window manager's back.
 // The main window destroyed so ends the program, as closing it does. An error box destroyed or
-// unmapped so counts as dismissed; otherwise the main window would stay disabled behind a box that
-// nobody can see or answer. A box the window manager unmaps to minimise it stays open.
+// withdrawn so counts as dismissed; otherwise the main window would stay disabled behind a box that
+// nobody can see or answer. A box the window manager unmaps to minimise it stays open, and so does
+// one that is mapped again by the time the unmap is read: a window manager that starts, ends or
+// restarts reparents the windows, which the server unmaps and maps again on the way.
 void TForeignEvents::LostWindow(xcb_window_t Window, bool Destroyed) const {
     if (Destroyed && Window == MainWindow.winId()) {
         QCoreApplication::exit(0);
@@ -171,8 +173,16 @@ void TForeignEvents::LostWindow(xcb_window_t Window, bool Destroyed) const {
     }
     // Once the toolkit has hidden a box itself, it is no longer the active modal one.
     auto* const Box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (Box && Window == Box->winId() && (Destroyed || !Minimised(Window)))
+    if (Box && Window == Box->winId() && (Destroyed || (!Minimised(Window) && !Mapped(Window))))
         Box->reject();
+}
+
+bool TForeignEvents::Mapped(xcb_window_t Window) const {
+    xcb_get_window_attributes_reply_t* const Attributes = xcb_get_window_attributes_reply(
+        Connection, xcb_get_window_attributes(Connection, Window), nullptr);
+    const bool IsMapped = Attributes && Attributes->map_state != XCB_MAP_STATE_UNMAPPED;
+    std::free(Attributes);
+    return IsMapped;
 }
 
 // The window manager marks a window it minimises before it unmaps it.
