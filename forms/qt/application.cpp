@@ -236,7 +236,7 @@ TApplication::TApplication(int& Argc, char** Argv, std::string_view DesktopName)
             Toolkit->Argc = Argc > 0 ? 1 : 0;
             Toolkit->Widgets = std::make_unique<QApplication>(Toolkit->Argc, Argv);
             Output.RequireScreen();
-            for (const auto& Problem : {ScaleFactorProblem(), RoomProblem()})
+            for (const auto& Problem : {X11ScreenProblem(), ScaleFactorProblem(), RoomProblem()})
                 if (Problem)
                     TStartupOutput::Fail(*Problem);
             ApplyDesktopIdentity(DesktopName);

@@ -33,6 +33,37 @@ xcb_atom_t X11Atom(xcb_connection_t* Connection, const char* Name) {
     return Atom;
 }
 
+// ---- The screen's visual
+
+std::optional<std::string> X11ScreenProblem() {
+    xcb_connection_t* const Connection = X11Connection();
+    const auto* X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!Connection || !X11)
+        return std::nullopt;
+    const xcb_setup_t* const Setup = xcb_get_setup(Connection);
+    xcb_screen_iterator_t Screens = xcb_setup_roots_iterator(Setup);
+    for (int Skip = X11->display() ? DefaultScreen(X11->display()) : 0; Skip > 0 && Screens.rem;
+         --Skip)
+        xcb_screen_next(&Screens);
+    if (!Screens.rem)
+        return std::nullopt;
+    const xcb_screen_t& Screen = *Screens.data;
+    for (auto Depths = xcb_screen_allowed_depths_iterator(&Screen); Depths.rem;
+         xcb_depth_next(&Depths))
+        for (auto Visuals = xcb_depth_visuals_iterator(Depths.data); Visuals.rem;
+             xcb_visualtype_next(&Visuals)) {
+            const xcb_visualtype_t& Visual = *Visuals.data;
+            if (Visual.visual_id != Screen.root_visual)
+                continue;
+            if (Visual._class == XCB_VISUAL_CLASS_TRUE_COLOR ||
+                Visual._class == XCB_VISUAL_CLASS_DIRECT_COLOR)
+                return std::nullopt;
+            return "cannot open the window: the display's " + std::to_string(Depths.data->depth) +
+                   "-bit screen has colour maps, and the program draws only in true colour";
+        }
+    return std::nullopt;
+}
+
 // ---- The frame extents
 
 namespace {

@@ -4,6 +4,8 @@
 #include "shared_desktop.h"
 #include "triangle_test.h"
 
+#include <sys/wait.h>
+
 using namespace e2e;
 using forms::TPoint;
 
@@ -55,4 +57,25 @@ protected:
 TEST_F(ScaleFactorTwo, OpensMaximisedAndDrawsWherePressed) {
     EXPECT_TRUE(CameUpMaximised);
     ExpectCycle({100, 200}, {400, 200}, {250, 100}, {250, 200}, {100, 200});
+}
+
+namespace {
+
+// A screen of colour maps, as old and small displays have, where the toolkit cannot paint.
+class ColourMappedScreen : protected TOwnSession, public testing::Test {
+protected:
+    ColourMappedScreen() : TOwnSession(1280, 1024, true, 8) {}
+};
+
+} // namespace
+
+TEST_F(ColourMappedScreen, EndsTheStartWithOneLineAndExitCodeOne) {
+    TProcess Program({ProgramPath()}, Server.DisplayName(), {RuntimeDirectoryEntry()});
+    const auto Ended = Program.WaitForExit(WaitLimit);
+    ASSERT_TRUE(Ended) << "the program still runs";
+    EXPECT_TRUE(WIFEXITED(*Ended) && WEXITSTATUS(*Ended) == 1) << DescribeStatus(*Ended);
+    const std::string Errors = Program.Stderr();
+    EXPECT_EQ(Errors.find('\n'), Errors.size() - 1) << "standard error is not one line:\n"
+                                                    << Errors;
+    EXPECT_NE(Errors.find("8-bit screen has colour maps"), std::string::npos) << Errors;
 }
