@@ -133,19 +133,33 @@ void ForgetMissingDirectories() {
 // nothing if it does or is not set. The toolkit takes any number there: zero, a negative number
 // or an infinite one gives the window no sensible size, and one so large or so small that a screen
 // measures less than one of the program's pixels, or more than a widget may, gives it no window.
+constexpr const char* ScaleFactorName = "QT_SCALE_FACTOR";
+
+// The scale factor's setting as the one line shows it.
+std::string ScaleFactorSetting() {
+    return std::string(ScaleFactorName) + "=" +
+           Printable(qEnvironmentVariable(ScaleFactorName).toStdString());
+}
+
 std::optional<std::string> ScaleFactorProblem() {
-    constexpr const char* Name = "QT_SCALE_FACTOR";
-    if (!qEnvironmentVariableIsSet(Name))
+    if (!qEnvironmentVariableIsSet(ScaleFactorName))
         return std::nullopt;
-    const QString Value = qEnvironmentVariable(Name);
     // Read as the toolkit reads it, which ignores what is not a number.
     bool IsNumber = false;
-    const double Factor = Value.toDouble(&IsNumber);
+    const double Factor = qEnvironmentVariable(ScaleFactorName).toDouble(&IsNumber);
     if (!IsNumber)
         return std::nullopt;
-    const std::string Setting = std::string(Name) + "=" + Printable(Value.toStdString());
+    const std::string Setting = ScaleFactorSetting();
     if (!std::isfinite(Factor) || Factor <= 0)
         return "cannot use " + Setting + ": the scale factor must be a number greater than zero";
+    // A window that would measure no screen pixels at all the toolkit makes 160 of the program's
+    // pixels each way instead; where those round to none too, the X server refuses the window, and
+    // it never shows: the main window just above a scale of 1/1000, the error box well above.
+    constexpr double FallbackWindowSize = 160;
+    if (std::lround(FallbackWindowSize * Factor) < 1)
+        return "cannot use " + Setting +
+               ": a window of the program's could measure less than one "
+               "of the screen's pixels";
     for (const QScreen* Screen : QGuiApplication::screens()) {
         const QSize Size = Screen->geometry().size();
         if (Size.isEmpty() || Size.width() > QWIDGETSIZE_MAX || Size.height() > QWIDGETSIZE_MAX)

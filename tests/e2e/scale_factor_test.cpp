@@ -59,8 +59,15 @@ namespace {
 
 // Numbers the toolkit takes as scale factors that leave the program no pixels to work in.
 const TScaleCase UnusableCases[] = {
-    {"Zero", "0"},       {"Negative", "-1"}, {"NotANumber", "nan"},
-    {"Infinite", "inf"}, {"Huge", "1e300"},  {"Tiny", "1e-6"},
+    {"Zero", "0"},
+    {"Negative", "-1"},
+    {"NotANumber", "nan"},
+    {"Infinite", "inf"},
+    {"Huge", "1e300"},
+    {"Tiny", "1e-6"},
+    // Small enough for every screen to fit a widget, too small for a window of the program's.
+    {"TwoTenThousandths", "0.0002"},
+    {"SixTenThousandths", "0.0006"},
 };
 
 class UnusableScaleFactor : public testing::TestWithParam<TScaleCase> {};
