@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 
+#include "failed_start.h"
 #include "shared_desktop.h"
 #include "triangle_test.h"
 #include "wait.h"
-
-#include <sys/wait.h>
 
 using namespace e2e;
 using forms::TPoint;
@@ -77,13 +76,7 @@ class UnusableScaleFactor : public testing::TestWithParam<TScaleCase> {};
 TEST_P(UnusableScaleFactor, EndsTheStartWithOneLineAndExitCodeOne) {
     const std::string Setting = std::string("QT_SCALE_FACTOR=") + GetParam().Factor;
     TProcess Program({ProgramPath()}, DisplayName(), {Setting});
-    const auto Ended = Program.WaitForExit(WaitLimit);
-    ASSERT_TRUE(Ended) << "the program still runs";
-    EXPECT_TRUE(WIFEXITED(*Ended) && WEXITSTATUS(*Ended) == 1) << DescribeStatus(*Ended);
-    const std::string Errors = Program.Stderr();
-    EXPECT_EQ(Errors.find('\n'), Errors.size() - 1) << "standard error is not one line:\n"
-                                                    << Errors;
-    EXPECT_NE(Errors.find(Setting), std::string::npos) << Errors;
+    ExpectTheStartFails(Program, Setting);
 }
 
 INSTANTIATE_TEST_SUITE_P(, UnusableScaleFactor, testing::ValuesIn(UnusableCases),

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 
+#include "failed_start.h"
 #include "own_session.h"
 #include "shared_desktop.h"
 #include "triangle_test.h"
-
-#include <sys/wait.h>
 
 using namespace e2e;
 using forms::TPoint;
@@ -71,11 +70,5 @@ protected:
 
 TEST_F(ColourMappedScreen, EndsTheStartWithOneLineAndExitCodeOne) {
     TProcess Program({ProgramPath()}, Server.DisplayName(), {RuntimeDirectoryEntry()});
-    const auto Ended = Program.WaitForExit(WaitLimit);
-    ASSERT_TRUE(Ended) << "the program still runs";
-    EXPECT_TRUE(WIFEXITED(*Ended) && WEXITSTATUS(*Ended) == 1) << DescribeStatus(*Ended);
-    const std::string Errors = Program.Stderr();
-    EXPECT_EQ(Errors.find('\n'), Errors.size() - 1) << "standard error is not one line:\n"
-                                                    << Errors;
-    EXPECT_NE(Errors.find("8-bit screen has colour maps"), std::string::npos) << Errors;
+    ExpectTheStartFails(Program, "8-bit screen has colour maps");
 }

@@ -123,25 +123,27 @@ INSTANTIATE_TEST_SUITE_P(, TightLimitOnAHugeScreen, testing::ValuesIn(HugeScreen
 
 namespace {
 
-// A limit on descriptors that the program may raise itself.
-class SoftDescriptorLimit : public TTriangleTest {
-protected:
-    SoftDescriptorLimit() { Command = UnderLimit("ulimit -Sn 10"); }
+// A limit on descriptors that the program may raise itself, with few or most of them open.
+struct TSoftLimitCase {
+    const char* Name;
+    const char* Limit;
 };
 
-// The same where most of the soft limit's descriptors are open already: the limit is raised past
-// them.
-class SoftDescriptorLimitMostlyTaken : public TTriangleTest {
+const TSoftLimitCase SoftLimitCases[] = {
+    {"Ten", "ulimit -Sn 10"},
+    {"TwentyFourMostlyTaken",
+     "ulimit -Sn 24 && for D in $(seq 3 18); do eval \"exec $D</dev/null\"; done"},
+};
+
+class SoftDescriptorLimit : public TTriangleTest,
+                            public testing::WithParamInterface<TSoftLimitCase> {
 protected:
-    SoftDescriptorLimitMostlyTaken() {
-        Command = UnderLimit(
-            "ulimit -Sn 24 && for D in $(seq 3 18); do eval \"exec $D</dev/null\"; done");
-    }
+    SoftDescriptorLimit() { Command = UnderLimit(GetParam().Limit); }
 };
 
 } // namespace
 
-TEST_F(SoftDescriptorLimitMostlyTaken, IsRaisedPastThemAndTheWindowWorks) {
+TEST_P(SoftDescriptorLimit, IsRaisedAndTheWindowWorks) {
     const Window Box = OpenErrorBox();
     ASSERT_NE(Box, None);
     ASSERT_TRUE(DismissErrorBox(Box));
@@ -149,10 +151,5 @@ TEST_F(SoftDescriptorLimitMostlyTaken, IsRaisedPastThemAndTheWindowWorks) {
     ExpectEndsWithCodeZero(WaitLimit, "SIGTERM");
 }
 
-TEST_F(SoftDescriptorLimit, IsRaisedAndTheWindowWorks) {
-    const Window Box = OpenErrorBox();
-    ASSERT_NE(Box, None);
-    ASSERT_TRUE(DismissErrorBox(Box));
-    Program->Signal(SIGTERM);
-    ExpectEndsWithCodeZero(WaitLimit, "SIGTERM");
-}
+INSTANTIATE_TEST_SUITE_P(, SoftDescriptorLimit, testing::ValuesIn(SoftLimitCases),
+                         CaseName<TSoftLimitCase>);
