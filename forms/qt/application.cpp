@@ -19,12 +19,14 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <new>
 #include <pthread.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace forms {
 
@@ -70,22 +72,59 @@ void OpenStandardDescriptors() {
     }
 }
 
-// Why the process has too few file descriptors for the window system, or nothing if it has enough,
-// raising its own limit as far as it may first. The toolkit's connection to the window system
-// breaks, or waits for ever, when it cannot get one, and an error box needs one more.
-std::optional<std::string> DescriptorProblem() {
+// How many descriptors the process has open, the one it needs to count them aside. Nothing if it
+// cannot tell.
+std::optional<rlim_t> OpenDescriptors() {
+    DIR* const Open = opendir("/proc/self/fd");
+    if (!Open)
+        return std::nullopt;
+    rlim_t Count = 0;
+    while (const dirent* Entry = readdir(Open))
+        if (Entry->d_name[0] != '.')
+            ++Count;
+    closedir(Open);
+    return Count - 1; // the directory's own
+}
+
+// Why the process has too few free file descriptors for the window system, or nothing if it has
+// enough, raising its own limit as far as it may first. The toolkit's connection to the window
+// system breaks, or waits for ever, when it cannot get one, and an error box needs one more; a
+// launcher may have left the process most of its limit's descriptors open already. Inherited is
+// how many the process was started with.
+std::optional<std::string> DescriptorProblem(std::optional<rlim_t> Inherited) {
     // The program holds 12 at most on a plain X desktop, error box open; twice that leaves room
     // for input methods, an accessibility bus and the like.
     constexpr rlim_t Needed = 24;
     rlimit Limit{};
-    if (getrlimit(RLIMIT_NOFILE, &Limit) != 0 || Limit.rlim_cur >= Needed)
+    if (getrlimit(RLIMIT_NOFILE, &Limit) != 0)
         return std::nullopt;
-    Limit.rlim_cur = std::min(Needed, Limit.rlim_max);
-    setrlimit(RLIMIT_NOFILE, &Limit);
-    if (Limit.rlim_cur >= Needed)
+    // Without /proc the descriptors left open are not known; the standard three are.
+    const rlim_t Open = Inherited.value_or(3);
+    if (Limit.rlim_cur != RLIM_INFINITY && Limit.rlim_cur < Open + Needed) {
+        Limit.rlim_cur = std::min(Open + Needed, Limit.rlim_max);
+        setrlimit(RLIMIT_NOFILE, &Limit);
+        getrlimit(RLIMIT_NOFILE, &Limit);
+    }
+    const rlim_t Free = Limit.rlim_cur > Open ? Limit.rlim_cur - Open : 0;
+    if (Free >= Needed)
         return std::nullopt;
-    return "cannot start with " + std::to_string(Limit.rlim_cur) +
-           " file descriptors (ulimit -n): the window system needs " + std::to_string(Needed);
+    return "cannot start with " + std::to_string(Free) + " free of " +
+           std::to_string(Limit.rlim_cur) + " file descriptors (ulimit -n), " +
+           std::to_string(Open) + " of them open already: the window system needs " +
+           std::to_string(Needed);
+}
+
+// The toolkit makes the directory that XDG_RUNTIME_DIR names where there is none, wherever that
+// is and as whoever runs it, root too, and likewise its own runtime directory in the one TMPDIR
+// names. A name that is no directory is left out instead, so that the toolkit takes its own place
+// in the system's temporary folder.
+void ForgetMissingDirectories() {
+    for (const char* Name : {"XDG_RUNTIME_DIR", "TMPDIR"}) {
+        struct stat Found {};
+        const char* const Directory = std::getenv(Name);
+        if (Directory && (stat(Directory, &Found) != 0 || !S_ISDIR(Found.st_mode)))
+            unsetenv(Name);
+    }
 }
 
 // ---- Once the toolkit has started, with its screens
@@ -94,19 +133,33 @@ std::optional<std::string> DescriptorProblem() {
 // nothing if it does or is not set. The toolkit takes any number there: zero, a negative number
 // or an infinite one gives the window no sensible size, and one so large or so small that a screen
 // measures less than one of the program's pixels, or more than a widget may, gives it no window.
+constexpr const char* ScaleFactorName = "QT_SCALE_FACTOR";
+
+// The scale factor's setting as the one line shows it.
+std::string ScaleFactorSetting() {
+    return std::string(ScaleFactorName) + "=" +
+           Printable(qEnvironmentVariable(ScaleFactorName).toStdString());
+}
+
 std::optional<std::string> ScaleFactorProblem() {
-    constexpr const char* Name = "QT_SCALE_FACTOR";
-    if (!qEnvironmentVariableIsSet(Name))
+    if (!qEnvironmentVariableIsSet(ScaleFactorName))
         return std::nullopt;
-    const QString Value = qEnvironmentVariable(Name);
     // Read as the toolkit reads it, which ignores what is not a number.
     bool IsNumber = false;
-    const double Factor = Value.toDouble(&IsNumber);
+    const double Factor = qEnvironmentVariable(ScaleFactorName).toDouble(&IsNumber);
     if (!IsNumber)
         return std::nullopt;
-    const std::string Setting = std::string(Name) + "=" + Printable(Value.toStdString());
+    const std::string Setting = ScaleFactorSetting();
     if (!std::isfinite(Factor) || Factor <= 0)
         return "cannot use " + Setting + ": the scale factor must be a number greater than zero";
+    // A window that would measure no screen pixels at all the toolkit makes 160 of the program's
+    // pixels each way instead; where those round to none too, the X server refuses the window, and
+    // it never shows: the main window just above a scale of 1/1000, the error box well above.
+    constexpr double FallbackWindowSize = 160;
+    if (std::lround(FallbackWindowSize * Factor) < 1)
+        return "cannot use " + Setting +
+               ": a window of the program's could measure less than one "
+               "of the screen's pixels";
     for (const QScreen* Screen : QGuiApplication::screens()) {
         const QSize Size = Screen->geometry().size();
         if (Size.isEmpty() || Size.width() > QWIDGETSIZE_MAX || Size.height() > QWIDGETSIZE_MAX)
@@ -183,19 +236,21 @@ TApplication::TApplication(int& Argc, char** Argv, std::string_view DesktopName)
     // None of our controls takes text, so no input method is loaded and set up; keys still reach
     // the buttons of the error box.
     qputenv("QT_IM_MODULE", "none");
+    ForgetMissingDirectories();
     // A write to a window system that has gone must fail and be reported, not end the program
     // silently by SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);
+    const std::optional<rlim_t> Inherited = OpenDescriptors();
     {
         const TStartupOutput Output(ProgramName);
-        if (const auto Problem = DescriptorProblem())
+        if (const auto Problem = DescriptorProblem(Inherited))
             TStartupOutput::Fail(*Problem);
         // Under a tight limit on memory the start itself may not fit.
         try {
             Toolkit->Argc = Argc > 0 ? 1 : 0;
             Toolkit->Widgets = std::make_unique<QApplication>(Toolkit->Argc, Argv);
             Output.RequireScreen();
-            for (const auto& Problem : {ScaleFactorProblem(), RoomProblem()})
+            for (const auto& Problem : {X11ScreenProblem(), ScaleFactorProblem(), RoomProblem()})
                 if (Problem)
                     TStartupOutput::Fail(*Problem);
             ApplyDesktopIdentity(DesktopName);

@@ -84,6 +84,11 @@ const TEvent* X11EventOf(const QByteArray& EventType, void* Message, uint8_t Typ
 // Nothing where the window system does not tell, or names a frame no screen could hold.
 std::optional<QMargins> FrameExtents(const QWidget& Window);
 
+// Why the X screen cannot show the program's pixels, or nothing if it can or the window system is
+// another: the toolkit paints only into true colour, and on a screen of colour maps (an 8-bit
+// PseudoColor one, say) it would show a black window that never paints.
+std::optional<std::string> X11ScreenProblem();
+
 // Ends the program with one line on standard error and exit code 1 once the X server has gone,
 // whichever notices first: the toolkit's event reader thread, its main thread or Xlib beneath
 // them, each of which would print lines of its own. Nothing to do on other window systems.
@@ -109,6 +114,7 @@ private:
     void LostWindow(xcb_window_t Window, bool Destroyed) const;
     bool SentConfigure(xcb_configure_notify_event_t& Event) const;
     bool Minimised(xcb_window_t Window) const;
+    bool Mapped(xcb_window_t Window) const;
 
     const QWidget& MainWindow;
     xcb_connection_t* Connection;

@@ -18,9 +18,14 @@ namespace {
 // the message loop reads the other.
 int SocketPair[2] = {-1, -1};
 
+// The loop may be stuck in a wait on the window system that never ends, where it reads no request:
+// the process still ends that long after one.
+constexpr unsigned GraceSeconds = 2;
+
 void Request(int) {
     const char Byte = 1;
     [[maybe_unused]] const ssize_t Written = ::write(SocketPair[0], &Byte, 1);
+    ::alarm(GraceSeconds);
 }
 
 void EndAtOnce(int) {
@@ -40,6 +45,10 @@ void OnRequest(void (*Handler)(int)) {
 
 void EndAtOnceOnRequest() {
     OnRequest(EndAtOnce);
+    struct sigaction Action = {};
+    Action.sa_handler = EndAtOnce;
+    sigemptyset(&Action.sa_mask);
+    sigaction(SIGALRM, &Action, nullptr);
 }
 
 TEndRequest::TEndRequest() : Notifier(nullptr) {

@@ -80,6 +80,22 @@ std::vector<std::string> RestoreStandardError() {
     return Lines;
 }
 
+// Text with the value of the environment variable Name as the variable's own bytes: the toolkit
+// reads a platform's name as Latin-1, so a name beyond ASCII comes back as other characters,
+// which would hide what it is.
+std::string WithOwnBytes(std::string Text, const char* Name) {
+    const std::string Own = qgetenv(Name).toStdString();
+    const QString Read = QString::fromLatin1(Own.data(), qsizetype(Own.size()));
+    // Looked for as the toolkit names it: lowered, as it looks plugins up.
+    for (const std::string& Shown : {Read.toStdString(), Read.toLower().toStdString()}) {
+        if (Own.empty() || Shown == Own)
+            continue;
+        for (size_t At = 0; (At = Text.find(Shown, At)) != std::string::npos; At += Own.size())
+            Text.replace(At, Shown.size(), Own);
+    }
+    return Text;
+}
+
 void Hold(QtMsgType Type, const QMessageLogContext& Context, const QString& Text) {
     switch (Type) {
     case QtDebugMsg: {
@@ -125,9 +141,14 @@ TStartupOutput::~TStartupOutput() {
 }
 
 void TStartupOutput::Fail(const std::string& Reason) {
-    std::string Line = Held.ProgramName + ": " + Reason;
+    std::string Line = Held.ProgramName + ": " + WithOwnBytes(Reason, "QT_QPA_PLATFORM");
+    // A library may say the same thing once for each way it tries.
+    std::vector<std::string> Said;
     for (const std::string& Written : RestoreStandardError())
-        Line += "; " + Written;
+        if (std::find(Said.begin(), Said.end(), Written) == Said.end()) {
+            Line += "; " + Written;
+            Said.push_back(Written);
+        }
     std::fprintf(stderr, "%s\n", Printable(Line).c_str());
     std::_Exit(1);
 }

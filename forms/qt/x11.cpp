@@ -33,6 +33,37 @@ xcb_atom_t X11Atom(xcb_connection_t* Connection, const char* Name) {
     return Atom;
 }
 
+// ---- The screen's visual
+
+std::optional<std::string> X11ScreenProblem() {
+    xcb_connection_t* const Connection = X11Connection();
+    const auto* X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!Connection || !X11)
+        return std::nullopt;
+    const xcb_setup_t* const Setup = xcb_get_setup(Connection);
+    xcb_screen_iterator_t Screens = xcb_setup_roots_iterator(Setup);
+    for (int Skip = X11->display() ? DefaultScreen(X11->display()) : 0; Skip > 0 && Screens.rem;
+         --Skip)
+        xcb_screen_next(&Screens);
+    if (!Screens.rem)
+        return std::nullopt;
+    const xcb_screen_t& Screen = *Screens.data;
+    for (auto Depths = xcb_screen_allowed_depths_iterator(&Screen); Depths.rem;
+         xcb_depth_next(&Depths))
+        for (auto Visuals = xcb_depth_visuals_iterator(Depths.data); Visuals.rem;
+             xcb_visualtype_next(&Visuals)) {
+            const xcb_visualtype_t& Visual = *Visuals.data;
+            if (Visual.visual_id != Screen.root_visual)
+                continue;
+            if (Visual._class == XCB_VISUAL_CLASS_TRUE_COLOR ||
+                Visual._class == XCB_VISUAL_CLASS_DIRECT_COLOR)
+                return std::nullopt;
+            return "cannot open the window: the display's " + std::to_string(Depths.data->depth) +
+                   "-bit screen has colour maps, and the program draws only in true colour";
+        }
+    return std::nullopt;
+}
+
 // ---- The frame extents
 
 namespace {
@@ -162,8 +193,10 @@ bool TForeignEvents::BlockedClose(const xcb_client_message_event_t& Client) cons
 
 // Any X client may destroy the program's windows, or unmap them behind the window manager's back.
 // The main window destroyed so ends the program, as closing it does. An error box destroyed or
-// unmapped so counts as dismissed; otherwise the main window would stay disabled behind a box that
-// nobody can see or answer. A box the window manager unmaps to minimise it stays open.
+// withdrawn so counts as dismissed; otherwise the main window would stay disabled behind a box that
+// nobody can see or answer. A box the window manager unmaps to minimise it stays open, and so does
+// one that is mapped again by the time the unmap is read: a window manager that starts, ends or
+// restarts reparents the windows, which the server unmaps and maps again on the way.
 void TForeignEvents::LostWindow(xcb_window_t Window, bool Destroyed) const {
     if (Destroyed && Window == MainWindow.winId()) {
         QCoreApplication::exit(0);
@@ -171,8 +204,16 @@ void TForeignEvents::LostWindow(xcb_window_t Window, bool Destroyed) const {
     }
     // Once the toolkit has hidden a box itself, it is no longer the active modal one.
     auto* const Box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (Box && Window == Box->winId() && (Destroyed || !Minimised(Window)))
+    if (Box && Window == Box->winId() && (Destroyed || (!Minimised(Window) && !Mapped(Window))))
         Box->reject();
+}
+
+bool TForeignEvents::Mapped(xcb_window_t Window) const {
+    xcb_get_window_attributes_reply_t* const Attributes = xcb_get_window_attributes_reply(
+        Connection, xcb_get_window_attributes(Connection, Window), nullptr);
+    const bool IsMapped = Attributes && Attributes->map_state != XCB_MAP_STATE_UNMAPPED;
+    std::free(Attributes);
+    return IsMapped;
 }
 
 // The window manager marks a window it minimises before it unmaps it.

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 
+#include "shared_desktop.h"
 #include "triangle_test.h"
 #include "wait.h"
 
+#include <X11/Xatom.h>
 #include <csignal>
 
 using namespace e2e;
@@ -113,3 +115,75 @@ TEST_P(ForeignConfigureNotify, LeavesTheWindowAsItIs) {
 
 INSTANTIATE_TEST_SUITE_P(, ForeignConfigureNotify, testing::ValuesIn(SizeCases),
                          CaseName<TSizeCase>);
+
+namespace {
+
+// The window manager restarts while the box is open: it gives the windows back to the root
+// window and frames them again, unmapping each of them on the way.
+class WindowManagerRestart : public TTriangleTest {
+protected:
+    // Restarts openbox and waits until the new one has taken over: the old one's check window
+    // gone, the root naming the new one's, and the new one answering.
+    bool RestartWindowManager() {
+        Display* const X = Connection.Get();
+        const Atom Check = Connection.Intern("_NET_SUPPORTING_WM_CHECK");
+        const Window Old = CheckWindow(Check);
+        XSelectInput(X, Old, StructureNotifyMask);
+        XSelectInput(X, Connection.Root(), PropertyChangeMask);
+        XSync(X, False);
+        TProcess Restart({"openbox", "--restart"}, DisplayName());
+        bool Gone = false, Named = false;
+        WaitUntil([&] {
+            XEvent Event;
+            while (XCheckMaskEvent(X, StructureNotifyMask | PropertyChangeMask, &Event)) {
+                if (Event.type == DestroyNotify && Event.xdestroywindow.window == Old)
+                    Gone = true;
+                else if (Gone && Event.type == PropertyNotify && Event.xproperty.atom == Check &&
+                         Event.xproperty.state == PropertyNewValue)
+                    Named = true;
+            }
+            return Named;
+        });
+        XSelectInput(X, Connection.Root(), NoEventMask);
+        return Named && Restart.WaitForExit(WaitLimit) && Desktop.SyncWithWindowManager();
+    }
+
+private:
+    Window CheckWindow(Atom Check) const {
+        Atom Type;
+        int Format;
+        unsigned long Count, After;
+        unsigned char* Data = nullptr;
+        Window Found = None;
+        if (XGetWindowProperty(Connection.Get(), Connection.Root(), Check, 0, 1, False, XA_WINDOW,
+                               &Type, &Format, &Count, &After, &Data) == Success &&
+            Data && Format == 32 && Count == 1)
+            Found = static_cast<Window>(*reinterpret_cast<unsigned long*>(Data));
+        XFree(Data);
+        return Found;
+    }
+};
+
+} // namespace
+
+TEST_F(WindowManagerRestart, LeavesTheErrorBoxOpen) {
+    const TPoint A{100, 300}, B{100, 600}, C{400, 200};
+    Press(A);
+    Press(B);
+    ASSERT_NE(WaitForErrorBox(), None);
+    ASSERT_TRUE(RestartWindowManager()) << "no new window manager took over";
+
+    // The box still holds the window: this press is dropped, and it is the box that Return
+    // dismisses. Had the restart dismissed it, the press would be C and Return would dismiss C's
+    // box, and the press after it would clear the window instead of opening a box.
+    Press(C);
+    const Window Box = WaitForErrorBox();
+    ASSERT_NE(Box, None);
+    ASSERT_TRUE(DismissErrorBox(Box));
+    Press(C);
+    const Window Second = WaitForErrorBox();
+    ASSERT_NE(Second, None) << "the box had gone with the restart";
+    ASSERT_TRUE(DismissErrorBox(Second));
+    // Given back to the root window and framed again, the main window was painted anew.
+    ExpectShown(Blank().Dot(C), "after C's box");
+}

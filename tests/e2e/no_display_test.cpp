@@ -116,6 +116,19 @@ const TFailureCase FailureCases[] = {
      TFailureCase::Unreachable,
      "Failed to create wl_display (No such file or directory); error: XDG_RUNTIME_DIR is invalid",
      nullptr},
+    // Tried once for each of its ways, the library's complaint is given once.
+    {"WaylandEglWithoutACompositor",
+     {"QT_QPA_PLATFORM=wayland-egl", "XDG_RUNTIME_DIR"},
+     TFailureCase::Unreachable,
+     "Failed to create wl_display (No such file or directory); error: XDG_RUNTIME_DIR is invalid "
+     "or not set in the environment.\n",
+     nullptr},
+    // The toolkit reads the name as Latin-1; the line shows its own bytes.
+    {"PlatformNameNotUtf8",
+     {"QT_QPA_PLATFORM=\xFF\xFE", "XDG_RUNTIME_DIR"},
+     TFailureCase::Unreachable,
+     "Could not find the Qt platform plugin \"\\xFF\\xFE\"",
+     nullptr},
     {"NoFramebuffer",
      {"QT_QPA_PLATFORM=linuxfb:fb=/nonexistent", "XDG_RUNTIME_DIR"},
      TFailureCase::Unreachable,

@@ -8,8 +8,8 @@
 
 namespace e2e {
 
-TOwnSession::TOwnSession(int32_t Width, int32_t Height, bool WithWindowManager)
-    : Server(Width, Height, WithWindowManager) {
+TOwnSession::TOwnSession(int32_t Width, int32_t Height, bool WithWindowManager, int BitsPerPixel)
+    : Server(Width, Height, WithWindowManager, BitsPerPixel) {
     std::string Template = (std::filesystem::temp_directory_path() / "triangle-e2e-XXXXXX");
     // mkdtemp makes it 0700, as the runtime directory must be.
     if (mkdtemp(Template.data()) == nullptr)

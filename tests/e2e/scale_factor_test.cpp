@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 
+#include "failed_start.h"
 #include "shared_desktop.h"
 #include "triangle_test.h"
 #include "wait.h"
-
-#include <sys/wait.h>
 
 using namespace e2e;
 using forms::TPoint;
@@ -59,8 +58,15 @@ namespace {
 
 // Numbers the toolkit takes as scale factors that leave the program no pixels to work in.
 const TScaleCase UnusableCases[] = {
-    {"Zero", "0"},       {"Negative", "-1"}, {"NotANumber", "nan"},
-    {"Infinite", "inf"}, {"Huge", "1e300"},  {"Tiny", "1e-6"},
+    {"Zero", "0"},
+    {"Negative", "-1"},
+    {"NotANumber", "nan"},
+    {"Infinite", "inf"},
+    {"Huge", "1e300"},
+    {"Tiny", "1e-6"},
+    // Small enough for every screen to fit a widget, too small for a window of the program's.
+    {"TwoTenThousandths", "0.0002"},
+    {"SixTenThousandths", "0.0006"},
 };
 
 class UnusableScaleFactor : public testing::TestWithParam<TScaleCase> {};
@@ -70,13 +76,7 @@ class UnusableScaleFactor : public testing::TestWithParam<TScaleCase> {};
 TEST_P(UnusableScaleFactor, EndsTheStartWithOneLineAndExitCodeOne) {
     const std::string Setting = std::string("QT_SCALE_FACTOR=") + GetParam().Factor;
     TProcess Program({ProgramPath()}, DisplayName(), {Setting});
-    const auto Ended = Program.WaitForExit(WaitLimit);
-    ASSERT_TRUE(Ended) << "the program still runs";
-    EXPECT_TRUE(WIFEXITED(*Ended) && WEXITSTATUS(*Ended) == 1) << DescribeStatus(*Ended);
-    const std::string Errors = Program.Stderr();
-    EXPECT_EQ(Errors.find('\n'), Errors.size() - 1) << "standard error is not one line:\n"
-                                                    << Errors;
-    EXPECT_NE(Errors.find(Setting), std::string::npos) << Errors;
+    ExpectTheStartFails(Program, Setting);
 }
 
 INSTANTIATE_TEST_SUITE_P(, UnusableScaleFactor, testing::ValuesIn(UnusableCases),

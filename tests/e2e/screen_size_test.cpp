@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 
+#include "failed_start.h"
 #include "own_session.h"
 #include "shared_desktop.h"
 #include "triangle_test.h"
@@ -55,4 +56,19 @@ protected:
 TEST_F(ScaleFactorTwo, OpensMaximisedAndDrawsWherePressed) {
     EXPECT_TRUE(CameUpMaximised);
     ExpectCycle({100, 200}, {400, 200}, {250, 100}, {250, 200}, {100, 200});
+}
+
+namespace {
+
+// A screen of colour maps, as old and small displays have, where the toolkit cannot paint.
+class ColourMappedScreen : protected TOwnSession, public testing::Test {
+protected:
+    ColourMappedScreen() : TOwnSession(1280, 1024, true, 8) {}
+};
+
+} // namespace
+
+TEST_F(ColourMappedScreen, EndsTheStartWithOneLineAndExitCodeOne) {
+    TProcess Program({ProgramPath()}, Server.DisplayName(), {RuntimeDirectoryEntry()});
+    ExpectTheStartFails(Program, "8-bit screen has colour maps");
 }

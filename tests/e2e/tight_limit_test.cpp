@@ -68,6 +68,16 @@ void ExpectOneLineOrAWorkingWindow(const std::string& Display, const TLimitCase&
 // Where the program runs out between these depends on the machine.
 const TLimitCase LimitCases[] = {
     {"TenDescriptors", "ulimit -n 10", "file descriptors (ulimit -n)", false},
+    // A launcher that leaves most of the limit's descriptors open: 3 to 15, or to 18, or to 66.
+    {"EightOf24DescriptorsFree",
+     "ulimit -n 24 && for D in $(seq 3 15); do eval \"exec $D</dev/null\"; done",
+     "free of 24 file descriptors (ulimit -n)", false},
+    {"FiveOf24DescriptorsFree",
+     "ulimit -n 24 && for D in $(seq 3 18); do eval \"exec $D</dev/null\"; done",
+     "free of 24 file descriptors (ulimit -n)", false},
+    {"ElevenOf70DescriptorsFree",
+     "ulimit -n 70 && for D in $(seq 3 61); do eval \"exec $D</dev/null\"; done",
+     "free of 70 file descriptors (ulimit -n)", false},
     {"Address80MB", "ulimit -v 80000", nullptr, true},
     {"Address100MB", "ulimit -v 100000", nullptr, true},
     {"Address110MB", "ulimit -v 110000", nullptr, true},
@@ -113,18 +123,33 @@ INSTANTIATE_TEST_SUITE_P(, TightLimitOnAHugeScreen, testing::ValuesIn(HugeScreen
 
 namespace {
 
-// A limit on descriptors that the program may raise itself.
-class SoftDescriptorLimit : public TTriangleTest {
+// A limit on descriptors that the program may raise itself, with few or most of them open.
+struct TSoftLimitCase {
+    const char* Name;
+    const char* Limit;
+};
+
+const TSoftLimitCase SoftLimitCases[] = {
+    {"Ten", "ulimit -Sn 10"},
+    {"TwentyFourMostlyTaken",
+     "ulimit -Sn 24 && for D in $(seq 3 18); do eval \"exec $D</dev/null\"; done"},
+};
+
+class SoftDescriptorLimit : public TTriangleTest,
+                            public testing::WithParamInterface<TSoftLimitCase> {
 protected:
-    SoftDescriptorLimit() { Command = UnderLimit("ulimit -Sn 10"); }
+    SoftDescriptorLimit() { Command = UnderLimit(GetParam().Limit); }
 };
 
 } // namespace
 
-TEST_F(SoftDescriptorLimit, IsRaisedAndTheWindowWorks) {
+TEST_P(SoftDescriptorLimit, IsRaisedAndTheWindowWorks) {
     const Window Box = OpenErrorBox();
     ASSERT_NE(Box, None);
     ASSERT_TRUE(DismissErrorBox(Box));
     Program->Signal(SIGTERM);
     ExpectEndsWithCodeZero(WaitLimit, "SIGTERM");
 }
+
+INSTANTIATE_TEST_SUITE_P(, SoftDescriptorLimit, testing::ValuesIn(SoftLimitCases),
+                         CaseName<TSoftLimitCase>);

@@ -55,9 +55,10 @@ private:
 
 } // namespace
 
-TXServer::TXServer(int32_t Width, int32_t Height, bool WithWindowManager) {
+TXServer::TXServer(int32_t Width, int32_t Height, bool WithWindowManager, int BitsPerPixel) {
     TDisplayPipe Pipe;
-    const std::string Geometry = std::to_string(Width) + "x" + std::to_string(Height) + "x24";
+    const std::string Geometry =
+        std::to_string(Width) + "x" + std::to_string(Height) + "x" + std::to_string(BitsPerPixel);
     Server = std::make_unique<TProcess>(
         std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(Pipe.WritingEnd()),
                                  "-noreset", "-nolisten", "tcp", "-screen", "0", Geometry},

@@ -16,8 +16,8 @@ namespace e2e {
 class TXServer {
 public:
     // Without a window manager, as a kiosk or a bare session runs programs, if WithWindowManager
-    // is false.
-    TXServer(int32_t Width, int32_t Height, bool WithWindowManager = true);
+    // is false; its screen BitsPerPixel deep.
+    TXServer(int32_t Width, int32_t Height, bool WithWindowManager = true, int BitsPerPixel = 24);
     ~TXServer();
     TXServer(const TXServer&) = delete;
     TXServer& operator=(const TXServer&) = delete;
