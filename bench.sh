@@ -35,7 +35,7 @@ cmake --build --preset bench >/dev/null
 build=build/bench
 # The Windows build, for the programs measured under Wine: the Win32 floor and, once the build
 # has it, Triangle's Windows program, each line of its list a name and a program.
-cmake --preset windows >/dev/null
+scripts/configure-windows.sh >/dev/null
 cmake --build --preset windows >/dev/null
 windows=build/windows
 wine_arguments=()

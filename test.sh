@@ -30,10 +30,12 @@ tests/install/package_test.sh build/release
 # The MPFR path, with the differential test against the x87 unit, then the construction core and
 # its unit tests cross-built for ARM64 (MPFR, run under qemu-user), then the whole Windows build
 # (x87, MinGW-w64), its unit tests and end-to-end tests under Wine, these driven by the release
-# build's harness.
+# build's harness, which configuring the Windows build is given.
 mapfile -t packages < <(grep -hv '^#' scripts/portable-packages.txt scripts/windows-packages.txt)
 scripts/ensure-packages.sh "${packages[@]}"
-workflows release-mpfr sanitize-mpfr cross-arm64 windows
+workflows release-mpfr sanitize-mpfr cross-arm64
+scripts/configure-windows.sh >/dev/null
+workflows windows
 
 echo "== clang, and fuzzing the press cycle"
 cmake --workflow --preset fuzz
