@@ -25,7 +25,7 @@ cmake --build --preset release --target package >/dev/null
 lintian --pedantic --display-info --fail-on error,warning,info,pedantic build/release/package/triangle_*.deb
 echo "lintian: no tags"
 tests/install/reproducible_test.sh
-tests/install/package_test.sh build/release
+build/release/tests/install/package_test
 
 # The MPFR path, with the differential test against the x87 unit, then the construction core and
 # its unit tests cross-built for ARM64 (MPFR, run under qemu-user), then the whole Windows build
