@@ -47,6 +47,7 @@ build/fuzz/tests/fuzz/press_sequence_fuzz -max_total_time="${TRIANGLE_FUZZ_SECON
     -timeout=10 -print_final_stats=1 -artifact_prefix="$findings/" \
     "$work_corpus" tests/fuzz/corpus 2>&1 | tail -n 12
 
-# The benchmarks keep working: a quick run fails unless it produces every figure. No timing is judged.
-echo "== bench --quick"
-./bench.sh --quick
+# The benchmarks keep working: a quick run fails unless it produces every figure, those under Wine
+# included, from the Windows build made above. No timing is judged.
+echo "== bench --quick --windows"
+./bench.sh --quick --windows
