@@ -1,8 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs what is missing, then builds and runs every test in a release and a sanitizer build.
+# Installs what is missing, then builds and runs every test in a release and a sanitizer build,
+# and then everything else below.
+#   ./test.sh [--quick]
+# --quick stops after the release and sanitizer suites, for the edit-build-test loop.
 set -euo pipefail
 cd "$(dirname "$0")"
+
+quick=false
+case ${1:-} in
+--quick) quick=true ;;
+"") ;;
+*) echo "usage: $0 [--quick]" >&2; exit 2 ;;
+esac
 
 mapfile -t packages < <(grep -hv '^#' scripts/build-packages.txt scripts/test-packages.txt)
 scripts/ensure-packages.sh "${packages[@]}"
@@ -16,6 +26,10 @@ workflows() {
     done
 }
 workflows release sanitize
+if $quick; then
+    echo "quick: the release and sanitizer suites passed; ./test.sh runs everything"
+    exit 0
+fi
 
 # The Debian package: lintian finds nothing in it, two builds of it are the same bytes, and it is
 # installed, used once on a real X server and removed again. Lintian fails on any tag the package
