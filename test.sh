@@ -1,8 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs what is missing, then builds and runs every test in a release and a sanitizer build.
+# Installs what is missing, then builds and runs every test in a release and a sanitizer build,
+# and then everything else below.
+#   ./test.sh [--quick]
+# --quick stops after the release and sanitizer suites, for the edit-build-test loop.
 set -euo pipefail
 cd "$(dirname "$0")"
+
+quick=false
+case ${1:-} in
+--quick) quick=true ;;
+"") ;;
+*) echo "usage: $0 [--quick]" >&2; exit 2 ;;
+esac
 
 mapfile -t packages < <(grep -hv '^#' scripts/build-packages.txt scripts/test-packages.txt)
 scripts/ensure-packages.sh "${packages[@]}"
@@ -16,6 +26,10 @@ workflows() {
     done
 }
 workflows release sanitize
+if $quick; then
+    echo "quick: the release and sanitizer suites passed; ./test.sh runs everything"
+    exit 0
+fi
 
 # The Debian package: lintian finds nothing in it, two builds of it are the same bytes, and it is
 # installed, used once on a real X server and removed again. Lintian fails on any tag the package
@@ -25,15 +39,17 @@ cmake --build --preset release --target package >/dev/null
 lintian --pedantic --display-info --fail-on error,warning,info,pedantic build/release/package/triangle_*.deb
 echo "lintian: no tags"
 tests/install/reproducible_test.sh
-tests/install/package_test.sh build/release
+build/release/tests/install/package_test
 
 # The MPFR path, with the differential test against the x87 unit, then the construction core and
 # its unit tests cross-built for ARM64 (MPFR, run under qemu-user), then the whole Windows build
 # (x87, MinGW-w64), its unit tests and end-to-end tests under Wine, these driven by the release
-# build's harness.
+# build's harness, which configuring the Windows build is given.
 mapfile -t packages < <(grep -hv '^#' scripts/portable-packages.txt scripts/windows-packages.txt)
 scripts/ensure-packages.sh "${packages[@]}"
-workflows release-mpfr sanitize-mpfr cross-arm64 windows
+workflows release-mpfr sanitize-mpfr cross-arm64
+scripts/configure-windows.sh >/dev/null
+workflows windows
 
 echo "== clang, and fuzzing the press cycle"
 cmake --workflow --preset fuzz
@@ -45,6 +61,7 @@ build/fuzz/tests/fuzz/press_sequence_fuzz -max_total_time="${TRIANGLE_FUZZ_SECON
     -timeout=10 -print_final_stats=1 -artifact_prefix="$findings/" \
     "$work_corpus" tests/fuzz/corpus 2>&1 | tail -n 12
 
-# The benchmarks keep working: a quick run fails unless it produces every figure. No timing is judged.
-echo "== bench --quick"
-./bench.sh --quick
+# The benchmarks keep working: a quick run fails unless it produces every figure, those under Wine
+# included, from the Windows build made above. No timing is judged.
+echo "== bench --quick --windows"
+./bench.sh --quick --windows

@@ -4,8 +4,9 @@
 // X server of its own with a window manager: the start-up to the first frame, the programs taking
 // turns, and the peak RSS after one full cycle of presses, read from the program's own process
 // (Wine runs the program in the process that wine was started as). The window is learnt from the
-// first program. Prints each figure on a line of its own, its name and then its value, named
-// after its program: wine_win32_floor_startup_median_ms.
+// first program. Prints the figures as JSON: the window, the number of start-up runs and an object
+// for each program, named as given ("win32_floor"), with its start-up and peak RSS.
+#include "figures.h"
 #include "memory.h"
 #include "startup.h"
 #include "x_server.h"
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <iostream>
 
 using namespace bench;
 
@@ -36,18 +38,14 @@ int main(int argc, char* argv[]) {
         const e2e::TXServer Desktop(ScreenWidth, ScreenHeight);
         TServer Server(Desktop.DisplayName());
         const TWindowLook Look = LearnWindow(Server, Programs.front().Command);
-        std::printf("wine_window %dx%d+%d+%d background #%06x\nwine_startup_runs %d\n",
-                    Look.Bounds.Width, Look.Bounds.Height, Look.Bounds.Left, Look.Bounds.Top,
-                    Look.Background, Runs);
         const auto Startup = MeasureStartup(Server, Look, Programs, WarmUps, Runs);
+        nlohmann::ordered_json Figures = {{"window", WindowFigures(Look)}, {"startup_runs", Runs}};
         for (size_t Index = 0; Index < Programs.size(); ++Index) {
-            const char* const Name = Programs[Index].Name.c_str();
             const TMemoryFigures Memory = MemoryAfterACycle(Server, Look, Programs[Index].Command);
-            std::printf("wine_%s_startup_median_ms %.2f\nwine_%s_startup_min_ms %.2f\n"
-                        "wine_%s_startup_max_ms %.2f\nwine_%s_peak_rss_mib %.2f\n",
-                        Name, Startup[Index].Median, Name, Startup[Index].Minimum, Name,
-                        Startup[Index].Maximum, Name, Memory.PeakResident);
+            Figures[Programs[Index].Name] = {{"startup", StartupFigures(Startup[Index])},
+                                             {"peak_rss_mib", Memory.PeakResident}};
         }
+        std::cout << Figures.dump(2) << '\n';
     } catch (const std::exception& Error) {
         std::fprintf(stderr, "%s: %s\n", argv[0], Error.what());
         return 1;

@@ -3,10 +3,11 @@
 # Installs the Debian package the release build made, performs one construction with the
 # installed program on a real X server, checks that the menu entry's Exec starts it, and removes
 # the package again, leaving the machine as it was.
-#   tests/install/package_test.sh BUILD_DIR
+#   tests/install/package_test.sh BUILD_DIR APP_ID
+# The build writes BUILD_DIR/tests/install/package_test, which runs it with both.
 set -euo pipefail
-build=$1
-app_id=io.github.triangleapp.Triangle
+build=${1:?usage: $0 BUILD_DIR APP_ID}
+app_id=${2:?usage: $0 BUILD_DIR APP_ID}
 
 if dpkg-query -W -f='${Status}' triangle 2>/dev/null | grep -q 'install ok installed'; then
     echo "skipped: a triangle package is installed already, and stays as it is"

@@ -3,12 +3,30 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
+#include <string_view>
+
+// Declared in the unnamed namespace, where the test files declare their rows, so that GoogleTest
+// finds PrintTo by argument-dependent lookup for every row of every file that includes this.
+namespace {
+
+// A row of a parameterised table: anything with a Name.
+template <typename TCase>
+concept NamedCase = requires(const TCase& Case) {
+    std::string_view(Case.Name);
+};
 
 // Names each row of a parameterised test by its Name, so that a failure says which row it was and
 // --gtest_filter runs one alone.
-template <typename TCase> std::string CaseName(const testing::TestParamInfo<TCase>& Info) {
-    return Info.param.Name;
+template <NamedCase TCase> std::string CaseName(const testing::TestParamInfo<TCase>& Info) {
+    return std::string(Info.param.Name);
+}
+
+// Prints a row as its Name wherever GoogleTest shows a parameter (--gtest_list_tests, a failure),
+// in place of the row's raw bytes, whose pointers change from build to build.
+template <NamedCase TCase> void PrintTo(const TCase& Case, std::ostream* Out) {
+    *Out << Case.Name;
 }
 
 // A row of a table for a function from text to text: the text given and what it should become.
@@ -17,3 +35,5 @@ struct TTextCase {
     const char* Given;
     const char* Expected;
 };
+
+} // namespace
