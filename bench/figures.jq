@@ -5,7 +5,8 @@
 # values as the table shows them, to two places. Fails on any figure missing or not a number.
 
 # The targets, each within the one run.
-def limits: {startup_to_toolkit_floor: 1.10, press_median_to_xlib_floor: 1.50, unique_mib: 4,
+def limits: {startup_to_toolkit_floor: 1.10, press_median_to_toolkit_floor: 1.00,
+             press_p99_to_toolkit_floor: 1.00, press_median_to_xlib_floor: 1.50, unique_mib: 3,
              startup_to_win32_floor: 1.20};
 
 def two_places: . * 100 | round / 100;
@@ -21,7 +22,7 @@ def require($paths):
 def window_ratios: [
     ["startup_median", ["startup", "median_ms"]], ["press_median", ["press_to_pixel", "median_ms"]],
     ["press_p99", ["press_to_pixel", "p99_ms"]], ["peak_rss", ["peak_rss_mib"]],
-    ["unique", ["unique_mib"]], ["pss", ["pss_mib"]]];
+    ["unique", ["unique_mib"]], ["anonymous", ["anonymous_mib"]], ["pss", ["pss_mib"]]];
 def wine_ratios: [["startup_median", ["startup", "median_ms"]], ["peak_rss", ["peak_rss_mib"]]];
 def startup_range: ["startup", "min_ms"], ["startup", "max_ms"];
 # Each program's figures there must be numbers: require_programs(PROGRAMS; RATIOS)
@@ -59,6 +60,10 @@ def nanoseconds: .cpu_time * {ns: 1, us: 1e3, ms: 1e6, s: 1e9}[.time_unit];
     targets: {
         startup_to_toolkit_floor: target($to_toolkit.startup_median;
                                          limits.startup_to_toolkit_floor),
+        press_median_to_toolkit_floor: target($to_toolkit.press_median;
+                                              limits.press_median_to_toolkit_floor),
+        press_p99_to_toolkit_floor: target($to_toolkit.press_p99;
+                                           limits.press_p99_to_toolkit_floor),
         press_median_to_xlib_floor: target($to_xlib.press_median;
                                            limits.press_median_to_xlib_floor),
         unique_mib: target($window.triangle.unique_mib; limits.unique_mib)

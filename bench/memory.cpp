@@ -18,7 +18,7 @@ TMemoryFigures MemoryAfterACycle(TServer& Server, const TWindowLook& Look,
     const auto MiB = [](long KiB) { return static_cast<double>(KiB) / 1024; };
     const auto Share = Program->MemoryShare();
     const TMemoryFigures Figures{MiB(Program->PeakResidentKiB()), MiB(Share.UniqueKiB),
-                                 MiB(Share.ProportionalKiB)};
+                                 MiB(Share.AnonymousKiB), MiB(Share.ProportionalKiB)};
     EndShown(Server, Look, std::move(Program));
     return Figures;
 }

@@ -12,6 +12,7 @@ namespace bench {
 struct TMemoryFigures {
     double PeakResident = 0; // VmHWM: every page it touched, most of them libraries shared by all
     double Unique = 0;       // Private_Clean + Private_Dirty: what no other process maps
+    double Anonymous = 0;    // of that, the heap's and the other anonymous mappings' pages
     double Proportional = 0; // Pss: the unique pages and a share of each shared page
 };
 

@@ -30,13 +30,17 @@ def target($floor): "≤ \(.limit | ratio) \($floor): \(if .met then "met" else 
         .targets.startup_to_toolkit_floor | target("toolkit") + " "),
     row("Press to pixel, median of \(.presses)";
         cells(.press_to_pixel.median_ms | fixed(3) + " ms"; "press_median");
-        .targets.press_median_to_xlib_floor | target("Xlib") + " "),
+        (.targets.press_median_to_toolkit_floor | target("toolkit")) + "; "
+        + (.targets.press_median_to_xlib_floor | target("Xlib")) + " "),
     row("Press to pixel, 99th percentile";
-        cells(.press_to_pixel.p99_ms | fixed(3) + " ms"; "press_p99"); ""),
+        cells(.press_to_pixel.p99_ms | fixed(3) + " ms"; "press_p99");
+        .targets.press_p99_to_toolkit_floor | target("toolkit") + " "),
     row("Peak RSS after one full cycle"; cells(.peak_rss_mib | fixed(2) + " MiB"; "peak_rss"); ""),
     row("Unique memory (Private_Clean + Private_Dirty) after one full cycle";
         cells(.unique_mib | fixed(2) + " MiB"; "unique");
         .targets.unique_mib | "≤ \(.limit) MiB: \(if .met then "met" else "missed" end) "),
+    row("Of that, in the heap and other anonymous mappings";
+        cells(.anonymous_mib | fixed(2) + " MiB"; "anonymous"); ""),
     row("PSS after one full cycle"; cells(.pss_mib | fixed(2) + " MiB"; "pss"); ""),
     "| ComputeBaseLine + ComputeAltitudeFoot | \(.arithmetic_pair_ns | fixed(1)) ns | | | | |",
     "| Full press cycle on the in-memory surface | \(.press_cycle_us | fixed(1)) µs | | | | |",

@@ -52,6 +52,7 @@ int main(int argc, char* argv[]) {
                  {{"median_ms", Presses[Index].Median}, {"p99_ms", Presses[Index].Percentile99}}},
                 {"peak_rss_mib", Memory[Index].PeakResident},
                 {"unique_mib", Memory[Index].Unique},
+                {"anonymous_mib", Memory[Index].Anonymous},
                 {"pss_mib", Memory[Index].Proportional}};
         std::cout << Figures.dump(2) << '\n';
     } catch (const std::exception& Error) {

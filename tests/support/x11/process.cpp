@@ -11,6 +11,7 @@
 #include <fstream>
 #include <limits>
 #include <spawn.h>
+#include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -119,8 +120,34 @@ long TProcess::PeakResidentKiB() const {
 }
 
 TProcess::TMemoryShare TProcess::MemoryShare() const {
-    return {ProcFigure("smaps_rollup", {"Private_Clean", "Private_Dirty"}),
+    return {ProcFigure("smaps_rollup", {"Private_Clean", "Private_Dirty"}), AnonymousPrivateKiB(),
             ProcFigure("smaps_rollup", {"Pss"})};
+}
+
+long TProcess::AnonymousPrivateKiB() const {
+    const std::string Path = "/proc/" + std::to_string(Pid) + "/smaps";
+    if (ExitStatus)
+        throw std::runtime_error("cannot read " + Path + ": the process has ended");
+    std::ifstream Mappings(Path);
+    long Sum = 0;
+    bool Anonymous = false, Read = false;
+    for (std::string Line; std::getline(Mappings, Line);) {
+        std::istringstream Fields(Line);
+        std::string First, Second;
+        Fields >> First >> Second;
+        if (!First.ends_with(':')) {
+            // A mapping's head: address, permissions, offset, device, inode and its file, if any.
+            std::string Offset, Device, Inode, File;
+            Fields >> Offset >> Device >> Inode >> File;
+            Anonymous = File.empty() || File == "[heap]";
+            Read = true;
+        } else if (Anonymous && (First == "Private_Clean:" || First == "Private_Dirty:")) {
+            Sum += std::stol(Second);
+        }
+    }
+    if (!Read)
+        throw std::runtime_error("cannot read the memory figures of " + Path);
+    return Sum;
 }
 
 long TProcess::ProcFigure(const char* File, std::initializer_list<std::string_view> Keys) const {

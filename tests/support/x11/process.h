@@ -39,9 +39,12 @@ public:
     // the process has ended.
     long PeakResidentKiB() const;
     // What the process holds now (/proc/PID/smaps_rollup), in KiB: the pages no other process maps
-    // (Private_Clean + Private_Dirty), and its proportional share of every page it maps (Pss).
+    // (Private_Clean + Private_Dirty), those of them in its heap and other anonymous mappings
+    // (/proc/PID/smaps), which depend on the program alone where the file-backed ones depend on
+    // what else the machine runs, and its proportional share of every page it maps (Pss).
     struct TMemoryShare {
         long UniqueKiB = 0;
+        long AnonymousKiB = 0;
         long ProportionalKiB = 0;
     };
     TMemoryShare MemoryShare() const;
@@ -53,6 +56,7 @@ private:
     void Stop();
     // The "Key: value kB" lines of /proc/PID/File that name one of Keys, summed.
     long ProcFigure(const char* File, std::initializer_list<std::string_view> Keys) const;
+    long AnonymousPrivateKiB() const;
     static std::string Contents(std::FILE* File);
 
     struct TCloseFile {
