@@ -12,6 +12,7 @@
 #include "forms/memory_surface.h"
 #include "same_record.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -75,6 +76,28 @@ bool IsTheFootsX(TPoint B, int32_t DX, int32_t DY, TPoint C, int32_t X) {
     return (Off < 0 ? -Off : Off) * 1024 <= 513 * Length;
 }
 
+// Whether Y is the y of the point of the line through B in the direction (DX, DY) at the foot's
+// stored x, X, as exact geometry puts it, rounded to a whole pixel and kept to its low 32 bits. The
+// line's slope and intercept are stored as binary64, which moves the point by up to about 2^-51 of
+// the products that make it: that, beside the half pixel of rounding, is allowed.
+bool IsTheFootsY(TPoint B, int32_t DX, int32_t DY, int32_t X, int32_t Y) {
+    const TWide Run = DX < 0 ? -TWide{DX} : TWide{DX};
+    const TWide Turn = Run << 32;
+    // The line's y at X less Y, times DX, to within whole turns of 2^32.
+    TWide Off = (TWide{B.Y} * DX + TWide{DY} * (TWide{X} - B.X) - TWide{Y} * DX) % Turn;
+    if (Off < 0)
+        Off = -Off;
+    if (Off > Turn / 2)
+        Off = Turn - Off;
+    const long double Slope = std::fabs(static_cast<long double>(DY) / DX);
+    const long double Products =
+        (std::fabs(static_cast<long double>(X)) + std::fabs(static_cast<long double>(B.X))) *
+            Slope +
+        std::fabs(static_cast<long double>(B.Y));
+    return static_cast<long double>(Off) <=
+           (0.5L + 0x1p-20L + Products * 0x1p-51L) * static_cast<long double>(Run);
+}
+
 // The press cycle as its user sees it, and the record as it must then be. A cycle's first three
 // presses are A, B and C, each stored as pressed and marked with a black dot; B adds the side AB in
 // green, C the dot at its foot F on the line AB and the altitude CF in red; the fourth press leaves
@@ -136,9 +159,9 @@ private:
         const std::string_view Error = ErrorOf([&] { ComputeAltitudeFoot(Expected); });
         if (Error.empty()) {
             const TPoint A = Cycle[0], B = Cycle[1], F{Expected.FootX, Expected.FootY};
-            Require(
-                IsTheFootsX(B, LowWord(int64_t{B.X} - A.X), LowWord(int64_t{B.Y} - A.Y), C, F.X),
-                "the foot is not where geometry puts it");
+            const int32_t DX = LowWord(int64_t{B.X} - A.X), DY = LowWord(int64_t{B.Y} - A.Y);
+            Require(IsTheFootsX(B, DX, DY, C, F.X), "the foot's x is not where geometry puts it");
+            Require(IsTheFootsY(B, DX, DY, F.X, F.Y), "the foot's y is not where geometry puts it");
             Dot(F);
             Line(forms::clRed, C, F);
         }
