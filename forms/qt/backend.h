@@ -11,6 +11,7 @@
 #include <string_view>
 #include <xcb/xcb.h>
 
+class QDialog;
 class QSocketNotifier;
 class QWidget;
 
@@ -110,17 +111,23 @@ public:
     bool nativeEventFilter(const QByteArray& EventType, void* Message, qintptr* Result) override;
 
 private:
+    static constexpr uint32_t WithdrawnState = 0, NormalState = 1, IconicState = 3;
+
     bool BlockedClose(const xcb_client_message_event_t& Client) const;
-    void LostWindow(xcb_window_t Window, bool Destroyed) const;
+    void Destroyed(xcb_window_t Window);
+    void BoxUnmapped(xcb_window_t Window);
+    void BoxStateChanged();
     bool SentConfigure(xcb_configure_notify_event_t& Event) const;
-    bool Minimised(xcb_window_t Window) const;
-    bool Mapped(xcb_window_t Window) const;
+    QDialog* ActiveBox(xcb_window_t Window) const;
+    std::optional<uint32_t> ManagerState(xcb_window_t Window) const;
 
     const QWidget& MainWindow;
     xcb_connection_t* Connection;
     xcb_atom_t Protocols = XCB_ATOM_NONE;
     xcb_atom_t DeleteWindow = XCB_ATOM_NONE;
     xcb_atom_t WindowManagerState = XCB_ATOM_NONE;
+    // An error box unmapped while its window manager has yet to say whether it is withdrawn.
+    xcb_window_t UnmappedBox = XCB_WINDOW_NONE;
 };
 
 } // namespace forms

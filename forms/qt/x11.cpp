@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
+#include <utility>
 
 namespace forms {
 
@@ -170,10 +171,18 @@ bool TForeignEvents::nativeEventFilter(const QByteArray& EventType, void* Messag
         return BlockedClose(*Client);
     if (const auto* Destroy =
             X11EventOf<xcb_destroy_notify_event_t>(EventType, Message, XCB_DESTROY_NOTIFY))
-        LostWindow(Destroy->window, true);
+        Destroyed(Destroy->window);
     else if (const auto* Unmap =
                  X11EventOf<xcb_unmap_notify_event_t>(EventType, Message, XCB_UNMAP_NOTIFY))
-        LostWindow(Unmap->window, false);
+        BoxUnmapped(Unmap->window);
+    else if (const auto* Map =
+                 X11EventOf<xcb_map_notify_event_t>(EventType, Message, XCB_MAP_NOTIFY);
+             Map && Map->window == UnmappedBox)
+        UnmappedBox = XCB_WINDOW_NONE;
+    else if (const auto* Property =
+                 X11EventOf<xcb_property_notify_event_t>(EventType, Message, XCB_PROPERTY_NOTIFY);
+             Property && Property->window == UnmappedBox && Property->atom == WindowManagerState)
+        BoxStateChanged();
     else if (X11EventOf<xcb_configure_notify_event_t>(EventType, Message, XCB_CONFIGURE_NOTIFY))
         // Mended where it lies, before the toolkit reads it.
         return SentConfigure(*static_cast<xcb_configure_notify_event_t*>(Message));
@@ -194,40 +203,59 @@ bool TForeignEvents::BlockedClose(const xcb_client_message_event_t& Client) cons
 // Any X client may destroy the program's windows, or unmap them behind the window manager's back.
 // The main window destroyed so ends the program, as closing it does. An error box destroyed or
 // withdrawn so counts as dismissed; otherwise the main window would stay disabled behind a box that
-// nobody can see or answer. A box the window manager unmaps to minimise it stays open, and so does
-// one that is mapped again by the time the unmap is read: a window manager that starts, ends or
-// restarts reparents the windows, which the server unmaps and maps again on the way.
-void TForeignEvents::LostWindow(xcb_window_t Window, bool Destroyed) const {
-    if (Destroyed && Window == MainWindow.winId()) {
+// nobody can see or answer.
+void TForeignEvents::Destroyed(xcb_window_t Window) {
+    if (Window == MainWindow.winId())
         QCoreApplication::exit(0);
-        return;
-    }
-    // Once the toolkit has hidden a box itself, it is no longer the active modal one.
-    auto* const Box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (Box && Window == Box->winId() && (Destroyed || (!Minimised(Window) && !Mapped(Window))))
+    else if (QDialog* const Box = ActiveBox(Window))
         Box->reject();
 }
 
-bool TForeignEvents::Mapped(xcb_window_t Window) const {
-    xcb_get_window_attributes_reply_t* const Attributes = xcb_get_window_attributes_reply(
-        Connection, xcb_get_window_attributes(Connection, Window), nullptr);
-    const bool IsMapped = Attributes && Attributes->map_state != XCB_MAP_STATE_UNMAPPED;
-    std::free(Attributes);
-    return IsMapped;
+// A window manager unmaps the box to minimise it, and also, for a moment, as it ends, starts or
+// restarts and gives the windows back or frames them anew; it maps it again then. So an unmapped
+// box counts as withdrawn only once its window manager says so, by taking its state away or
+// marking it withdrawn, and at once where no window manager has it.
+void TForeignEvents::BoxUnmapped(xcb_window_t Window) {
+    QDialog* const Box = ActiveBox(Window);
+    if (!Box)
+        return;
+    const std::optional<uint32_t> State = ManagerState(Window);
+    if (!State)
+        Box->reject();
+    else if (*State != IconicState)
+        UnmappedBox = Window;
 }
 
-// The window manager marks a window it minimises before it unmaps it.
-bool TForeignEvents::Minimised(xcb_window_t Window) const {
-    constexpr uint32_t IconicState = 3;
+void TForeignEvents::BoxStateChanged() {
+    const xcb_window_t Window = std::exchange(UnmappedBox, XCB_WINDOW_NONE);
+    const std::optional<uint32_t> State = ManagerState(Window);
+    if (QDialog* const Box = ActiveBox(Window); Box && (!State || *State == WithdrawnState))
+        Box->reject();
+    else if (State && *State == NormalState)
+        UnmappedBox = Window; // still unmapped until the window manager maps it
+}
+
+// The modal box the toolkit shows as Window, if it is one. Once the toolkit has hidden a box
+// itself, it is no longer the active modal one.
+QDialog* TForeignEvents::ActiveBox(xcb_window_t Window) const {
+    auto* const Box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    return Box && Window == Box->winId() ? Box : nullptr;
+}
+
+// WM_STATE, which a window manager sets on each window it manages; nothing where none has.
+std::optional<uint32_t> TForeignEvents::ManagerState(xcb_window_t Window) const {
     xcb_get_property_reply_t* const Property = xcb_get_property_reply(
         Connection,
         xcb_get_property(Connection, 0, Window, WindowManagerState, WindowManagerState, 0, 1),
         nullptr);
-    uint32_t State = 0;
-    if (Property && Property->format == 32 && xcb_get_property_value_length(Property) == 4)
-        std::memcpy(&State, xcb_get_property_value(Property), sizeof State);
+    std::optional<uint32_t> State;
+    if (Property && Property->format == 32 && xcb_get_property_value_length(Property) == 4) {
+        uint32_t Value = 0;
+        std::memcpy(&Value, xcb_get_property_value(Property), sizeof Value);
+        State = Value;
+    }
     std::free(Property);
-    return State == IconicState;
+    return State;
 }
 
 // The window manager sends a window a ConfigureNotify of its own to say where the window stands
