@@ -4,7 +4,6 @@
 #include "triangle_test.h"
 #include "wait.h"
 
-#include <X11/Xatom.h>
 #include <csignal>
 
 using namespace e2e;
@@ -127,7 +126,7 @@ protected:
     bool RestartWindowManager() {
         Display* const X = Connection.Get();
         const Atom Check = Connection.Intern("_NET_SUPPORTING_WM_CHECK");
-        const Window Old = CheckWindow(Check);
+        const Window Old = Desktop.WindowManagerCheck();
         XSelectInput(X, Old, StructureNotifyMask);
         XSelectInput(X, Connection.Root(), PropertyChangeMask);
         XSync(X, False);
@@ -146,21 +145,6 @@ protected:
         });
         XSelectInput(X, Connection.Root(), NoEventMask);
         return Named && Restart.WaitForExit(WaitLimit) && Desktop.SyncWithWindowManager();
-    }
-
-private:
-    Window CheckWindow(Atom Check) const {
-        Atom Type;
-        int Format;
-        unsigned long Count, After;
-        unsigned char* Data = nullptr;
-        Window Found = None;
-        if (XGetWindowProperty(Connection.Get(), Connection.Root(), Check, 0, 1, False, XA_WINDOW,
-                               &Type, &Format, &Count, &After, &Data) == Success &&
-            Data && Format == 32 && Count == 1)
-            Found = static_cast<Window>(*reinterpret_cast<unsigned long*>(Data));
-        XFree(Data);
-        return Found;
     }
 };
 

@@ -155,6 +155,11 @@ Window TDesktop::ActiveWindow() const {
     return Active.empty() ? None : Active[0];
 }
 
+Window TDesktop::WindowManagerCheck() const {
+    const auto Check = Property(Connection.Root(), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    return Check.empty() ? None : Check[0];
+}
+
 Window TDesktop::KeyboardFocus() const {
     Window Focus = None;
     int RevertTo = 0;

@@ -46,6 +46,8 @@ public:
     Window TransientFor(Window Client) const;
     // _NET_ACTIVE_WINDOW on the root, or None.
     Window ActiveWindow() const;
+    // _NET_SUPPORTING_WM_CHECK on the root: the window manager's own window, or None.
+    Window WindowManagerCheck() const;
     // The window the server sends key presses to (XGetInputFocus), or None.
     Window KeyboardFocus() const;
     bool Viewable(Window Client) const;
