@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -276,7 +277,15 @@ int TApplication::Run() {
     // Only now, with the loop about to run, does a request to end go through it; a start that
     // hangs still ends at once.
     const TEndRequest EndRequest;
-    return Toolkit->Widgets->exec();
+    const int ExitCode = Toolkit->Widgets->exec();
+    // Under Wayland the toolkit answers the compositor's frame callbacks on a thread of its own,
+    // and destroying a window races that thread destroying the same callback: a process that has
+    // just drawn would abort on its way out. Nothing is left to save, so it ends here.
+    if (QGuiApplication::platformName() == QStringLiteral("wayland")) {
+        std::fflush(nullptr);
+        std::_Exit(ExitCode);
+    }
+    return ExitCode;
 }
 
 // ---- The error box

@@ -3,10 +3,11 @@
 # Starts Triangle under a headless Weston, as a Wayland desktop session would, and checks that it
 # opens its window natively (title, maximise request, a frame on screen) under the app id of its
 # menu entry, so that the shell ties the window to the entry, then that it ends cleanly, exit code
-# 0, when the session asks it to.
-#   smoke.sh PROGRAM DESKTOP_ENTRY
+# 0, when the session asks it to. A library to preload into the program may follow.
+#   smoke.sh PROGRAM DESKTOP_ENTRY [PRELOAD]
 set -euo pipefail
 program=$1
+preload=${3:-}
 # The entry's id is its file name without ".desktop".
 app_id=$(basename "$2" .desktop)
 
@@ -30,8 +31,10 @@ wait_for 10 test -S "$runtime/wayland-triangle" || { cat "$runtime/weston.log"; 
 log=$runtime/client.log
 # Under the sanitizers: whole stacks, so that leak suppressions naming system libraries match.
 [ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
+# A preloaded library comes before the sanitizers' runtime, which is then told not to mind.
+[ -z "$preload" ] || [ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0"
 env -u DISPLAY -u QT_QPA_PLATFORM XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-triangle \
-    WAYLAND_DEBUG=1 "$program" >"$log" 2>&1 &
+    WAYLAND_DEBUG=1 ${preload:+LD_PRELOAD="$preload"} "$program" >"$log" 2>&1 &
 client=$!
 
 shown() {
