@@ -61,14 +61,15 @@ protected:
 TEST_F(PressStorm, EveryPressCountsOnceAndMemoryStaysFlat) {
     const auto Start = std::chrono::steady_clock::now();
     // The first cycle meets every path once: the box, and a side from the top to the bottom of
-    // the client area, which has the figure memory supplied for most of its rows. The peak after
-    // it leaves out what is built once, so that only growth with use is measured.
+    // the client area, which has the figure memory supplied for most of its rows. What is held
+    // after it leaves out what is built once, so that only growth with use is measured.
     const int32_t Middle = (Client.Right - Client.Left) / 2;
     const int32_t Bottom = Client.Bottom - Client.Top - 10;
     VerticalCycle({Middle, 60}, {Middle, Bottom}, {100, 400}, {Middle + 100, 400});
     ASSERT_FALSE(HasFatalFailure());
     ExpectShown(Blank(), "after the first cycle");
-    const long FirstCycleKiB = Program->PeakResidentKiB();
+    const long FirstCycleKiB = Program->MemoryShare().AnonymousKiB;
+    const long FirstCyclePeakKiB = Program->PeakResidentKiB();
 
     std::bernoulli_distribution Vertical(1.0 / 16);
     for (int Number = 2; Number < StormCycles; ++Number) {
@@ -91,18 +92,27 @@ TEST_F(PressStorm, EveryPressCountsOnceAndMemoryStaysFlat) {
     ExpectShown(Blank(), "after the last clearing press");
     const double Seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
-    const long AfterStormKiB = Program->PeakResidentKiB();
+    // Held now, once the program has caught up: the heap and other anonymous memory, which the
+    // program alone decides. The peak is only reported: how far the program fell behind the storm
+    // depends on what else the machine runs, and so does how much of the heap that took.
+    const long AfterStormKiB = Program->MemoryShare().AnonymousKiB;
+    const long AfterStormPeakKiB = Program->PeakResidentKiB();
 
     std::cout << "presses sent: " << Sent << " in " << StormCycles << " cycles, " << Boxes
-              << " boxes dismissed, " << Seconds << " s; peak RSS after the first cycle "
-              << FirstCycleKiB << " KiB, after the storm " << AfterStormKiB << " KiB\n";
+              << " boxes dismissed, " << Seconds << " s; anonymous memory after the first cycle "
+              << FirstCycleKiB << " KiB, after the storm " << AfterStormKiB << " KiB; peak RSS "
+              << FirstCyclePeakKiB << " KiB, then " << AfterStormPeakKiB << " KiB\n";
     RecordProperty("PressesSent", Sent);
     RecordProperty("BoxesDismissed", Boxes);
-    RecordProperty("FirstCyclePeakKiB", static_cast<int>(FirstCycleKiB));
-    RecordProperty("AfterStormPeakKiB", static_cast<int>(AfterStormKiB));
+    RecordProperty("FirstCycleAnonymousKiB", static_cast<int>(FirstCycleKiB));
+    RecordProperty("AfterStormAnonymousKiB", static_cast<int>(AfterStormKiB));
+    RecordProperty("FirstCyclePeakKiB", static_cast<int>(FirstCyclePeakKiB));
+    RecordProperty("AfterStormPeakKiB", static_cast<int>(AfterStormPeakKiB));
     EXPECT_EQ(Sent, 4 * StormCycles);
+    // A few bytes a press, kept, would show: 4,000 presses.
     if (BoundsMemory) {
-        EXPECT_LE(AfterStormKiB - FirstCycleKiB, 1024) << "the peak grew by more than 1 MiB";
+        EXPECT_LE(AfterStormKiB - FirstCycleKiB, 256)
+            << "the program holds more than 256 KiB more after the storm";
     }
 
     // A clean end; in a sanitizer build LeakSanitizer runs there and fails it for any leak.
