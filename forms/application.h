@@ -5,8 +5,10 @@
 #include "events.h"
 #include "form.h"
 
+#include <cstdint>
 #include <exception>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +16,18 @@
 namespace forms {
 
 struct TToolkit; // the backend's: the window system's library and what watches over it
+
+// What ties a program's windows to its menu entry, where the desktop has such entries.
+struct TDesktopIdentity {
+    // The entry's name (the Wayland app id); none, no tie.
+    std::string_view Name;
+    // The program's own icon, for the window systems that take its pictures from the program:
+    // each picture its width, its height, then its pixels row by row as 0xAARRGGBB, alpha not
+    // premultiplied (the layout of X11's _NET_WM_ICON). Constant data of the program's file, never
+    // written, whose pages a backend gives back to the system between reads. Where a backend takes
+    // the icon from the executable's resources instead, it is not read.
+    std::span<const uint32_t> Icon;
+};
 
 // The application: the toolkit's start-up, its forms, the message loop and the report of an
 // error that escapes an event handler.
@@ -23,11 +37,9 @@ public:
     // a window system to talk to, it says so in one line on stderr and ends the process with
     // exit code 1. From the first moment on, a request to end the process (SIGTERM, SIGINT) ends
     // it with exit code 0: at once while it starts, through the message loop once that runs.
-    // DesktopName is the name of the program's menu entry, where the desktop has such entries
-    // (the Wayland app id); its windows are tied to the entry and show its icon, as installed,
-    // else the program's own. The program's own icon comes from its resources, as the backend
-    // finds them there.
-    TApplication(int& Argc, char** Argv, std::string_view DesktopName = {});
+    // The program's windows are tied to its menu entry, Identity's, and show the entry's icon as
+    // installed, else the program's own.
+    TApplication(int& Argc, char** Argv, TDesktopIdentity Identity = {});
     ~TApplication() override;
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;

@@ -2,9 +2,10 @@
 
 #include "Unit1.h"
 #include "forms/application.h"
+#include "program_icon.h"
 
 int main(int argc, char* argv[]) {
-    forms::TApplication Application(argc, argv, TRIANGLE_APP_ID);
+    forms::TApplication Application(argc, argv, {.Name = TRIANGLE_APP_ID, .Icon = ProgramIcon});
     Application.CreateForm(Form1);
     return Application.Run();
 }

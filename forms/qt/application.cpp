@@ -8,9 +8,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
+#include <QImage>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QString>
 #include <QWidget>
 #include <algorithm>
@@ -28,6 +32,7 @@
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace forms {
 
@@ -202,27 +207,82 @@ std::optional<std::string> RoomProblem() {
     return std::nullopt;
 }
 
-// Ties the program's windows to its menu entry, DesktopName: the toolkit learns the entry's name
-// (Wayland's app id), and every window shows the entry's icon, from the icon theme where the
-// program is installed, else the pictures the program carries among its resources (:/icon), one
-// file a size. Before any window is shown.
-void ApplyDesktopIdentity(std::string_view DesktopName) {
-    if (DesktopName.empty())
+// Whether an icon theme has the icon Name, found as the toolkit would find it, without the
+// toolkit, which reads every theme's index first. Each theme falls back to hicolor, where a
+// program installs its icon, scalable or at least 48 pixels wide, in one of the data directories.
+bool ThemeHasIcon(const QString& Name) {
+    QStringList Themes{QDir::homePath() + QStringLiteral("/.icons/hicolor/")};
+    for (const QString& Data :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        Themes.append(Data + QStringLiteral("/icons/hicolor/"));
+    return std::any_of(Themes.begin(), Themes.end(), [&](const QString& Theme) {
+        return QFileInfo::exists(Theme + QStringLiteral("scalable/apps/") + Name + ".svg") ||
+               QFileInfo::exists(Theme + QStringLiteral("48x48/apps/") + Name + ".png");
+    });
+}
+
+// Gives the memory pages that lie wholly within Data, constant data of the program's file, back to
+// the system, which maps them again from the file's pages in its cache when they are read again:
+// for what is needed only now and then. (Asked to page them out, it would drop them from the cache
+// too, and read in far more than a piece as each comes back.)
+void HandBackPages(std::span<const uint32_t> Data) {
+    const auto Page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const uintptr_t Begin = (reinterpret_cast<uintptr_t>(Data.data()) + Page - 1) / Page * Page;
+    const uintptr_t End = reinterpret_cast<uintptr_t>(Data.data() + Data.size()) / Page * Page;
+    if (Begin < End)
+        madvise(reinterpret_cast<void*>(Begin), End - Begin, MADV_DONTNEED);
+}
+
+// The toolkit's icon of pictures in the layout of TDesktopIdentity's Icon. It keeps copies of its
+// own, so the pictures' pages go back.
+QIcon ToolkitIcon(std::span<const uint32_t> Pictures) {
+    QIcon Icon;
+    ForEachPicture(Pictures, [&](int Width, int Height, std::span<const uint32_t> Pixels) {
+        Icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(Pixels.data()),
+                                                 Width, Height, QImage::Format_ARGB32)));
+    });
+    HandBackPages(Pictures);
+    return Icon;
+}
+
+// The program's own icon, for the windows still to be shown, where it is ours to give (on X11,
+// without an icon theme that has the program's).
+std::span<const uint32_t> OwnIcon;
+
+// Ties the program's windows to its menu entry: the toolkit learns the entry's name (Wayland's
+// app id), and every window shows the entry's icon, from the icon theme where the program is
+// installed, else the program's own. Before any window is shown.
+void ApplyDesktopIdentity(const TDesktopIdentity& Identity) {
+    if (Identity.Name.empty())
         return;
     const QString Name =
-        QString::fromUtf8(DesktopName.data(), static_cast<qsizetype>(DesktopName.size()));
+        QString::fromUtf8(Identity.Name.data(), static_cast<qsizetype>(Identity.Name.size()));
     QGuiApplication::setDesktopFileName(Name);
-    QIcon BuiltIn;
-    for (const QFileInfo& Size : QDir(QStringLiteral(":/icon")).entryInfoList(QDir::Files))
-        BuiltIn.addFile(Size.filePath());
-    QApplication::setWindowIcon(QIcon::fromTheme(Name, BuiltIn));
+    if (ThemeHasIcon(Name)) {
+        // The program's own only if the theme's cannot be read after all, as the toolkit decides.
+        const QIcon Theme = QIcon::fromTheme(Name);
+        QApplication::setWindowIcon(Theme.isNull() || Theme.availableSizes().isEmpty()
+                                        ? ToolkitIcon(Identity.Icon)
+                                        : Theme);
+    } else if (X11Connection())
+        // The toolkit would decode its pictures again and convert them for each window.
+        OwnIcon = Identity.Icon;
+    else
+        QApplication::setWindowIcon(ToolkitIcon(Identity.Icon));
 }
 
 } // namespace
 
+void GiveOwnIcon(QWidget& Window) {
+    if (OwnIcon.empty())
+        return;
+    SetX11Icon(static_cast<xcb_window_t>(Window.winId()), OwnIcon);
+    HandBackPages(OwnIcon);
+}
+
 // ---- The application
 
-TApplication::TApplication(int& Argc, char** Argv, std::string_view DesktopName)
+TApplication::TApplication(int& Argc, char** Argv, TDesktopIdentity Identity)
     : Toolkit(std::make_unique<TToolkit>()) {
     // Before anything slow or anything that opens a file.
     EndAtOnceOnRequest();
@@ -254,7 +314,7 @@ TApplication::TApplication(int& Argc, char** Argv, std::string_view DesktopName)
             for (const auto& Problem : {X11ScreenProblem(), ScaleFactorProblem(), RoomProblem()})
                 if (Problem)
                     TStartupOutput::Fail(*Problem);
-            ApplyDesktopIdentity(DesktopName);
+            ApplyDesktopIdentity(Identity);
         } catch (const std::bad_alloc&) {
             TStartupOutput::Fail("not enough memory to start");
         }
@@ -296,6 +356,7 @@ void TApplication::ShowException(const std::exception& Error) {
                     QString::fromStdString(ErrorBoxText(Error.what())), QMessageBox::Ok, Owner);
     // The box speaks in the desktop's font, not in the one the form sets for its own controls.
     Box.setFont(QApplication::font());
+    GiveOwnIcon(Box);
     Box.exec();
 }
 

@@ -6,7 +6,9 @@
 #include <QByteArray>
 #include <QMargins>
 #include <QObject>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <xcb/xcb.h>
@@ -43,6 +45,26 @@ public:
     void RequireScreen() const;
 };
 
+// Calls Do(Width, Height, Pixels) for each picture of an icon in the layout of TDesktopIdentity's
+// Icon, in order; a picture that the rest cannot hold ends the icon.
+template <class TDo> void ForEachPicture(std::span<const uint32_t> Pictures, TDo Do) {
+    // Wider or higher than X coordinates reach is no picture for a window's icon.
+    constexpr uint32_t Widest = 32767;
+    while (Pictures.size() >= 2) {
+        const uint32_t Width = Pictures[0], Height = Pictures[1];
+        if (Width > Widest || Height > Widest || size_t{Width} * Height > Pictures.size() - 2)
+            return;
+        const size_t Pixels = size_t{Width} * Height;
+        Do(static_cast<int>(Width), static_cast<int>(Height), Pictures.subspan(2, Pixels));
+        Pictures = Pictures.subspan(2 + Pixels);
+    }
+}
+
+// Gives a top-level window, about to be shown for the first time, the program's own icon where it
+// is the backend's to give: on X11, where no icon theme has the program's, the toolkit would decode
+// and convert the pictures on the start's path. Creates the window's native window.
+void GiveOwnIcon(QWidget& Window);
+
 // ---- The session's requests to end the process (signals.cpp)
 
 // Until a TEndRequest takes over, and again once it has gone, the session's request to end the
@@ -68,6 +90,10 @@ xcb_connection_t* X11Connection();
 
 // The atom of that name on the connection; XCB_ATOM_NONE if the server does not answer.
 xcb_atom_t X11Atom(xcb_connection_t* Connection, const char* Name);
+
+// Sets a window's icon (_NET_WM_ICON) to pictures in the layout of TDesktopIdentity's Icon, in
+// one request, which a window manager finds whole: as many of them, in order, as it may carry.
+void SetX11Icon(xcb_window_t Window, std::span<const uint32_t> Pictures);
 
 // What a native event filter is handed, as an X event of the given type (XCB_EXPOSE, ...) and
 // its structure; null if it is anything else.

@@ -165,6 +165,7 @@ void TQtFormWindow::SetUp(const TWindowDesign& Design) {
 
 void TQtFormWindow::Show(TWindowState State) {
     Placement.Apply(RestoredBounds);
+    GiveOwnIcon(*this);
     switch (State) {
     case TWindowState::wsNormal:
         show();

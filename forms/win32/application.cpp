@@ -31,7 +31,7 @@ std::wstring ModulePath() {
 
 // The command line is the system's, and nothing reads it. The system ties windows to the program's
 // file, whose first icon they show, not to a menu entry's name.
-TApplication::TApplication(int&, char**, std::string_view)
+TApplication::TApplication(int&, char**, TDesktopIdentity)
     : Toolkit(std::make_unique<TToolkit>()), ApplicationTitle(TitleFromModulePath(ModulePath())) {
     Application = this;
 }

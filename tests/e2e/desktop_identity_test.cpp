@@ -66,15 +66,21 @@ public:
     // Puts the icon Name, one 48 x 48 picture of Colour, into the theme every desktop falls back
     // to (hicolor).
     void AddThemeIcon(const std::string& Name, forms::TColor Colour) const {
-        const auto Theme = Path / "icons" / "hicolor";
-        std::filesystem::create_directories(Theme / "48x48" / "apps");
-        std::ofstream(Theme / "index.theme") << "[Icon Theme]\nName=Hicolor\n"
-                                                "Directories=48x48/apps\n\n"
-                                                "[48x48/apps]\nSize=48\nType=Fixed\n";
-        WritePng(forms::TBitmap(48, 48, Colour), Theme / "48x48" / "apps" / (Name + ".png"));
+        AddIconFile(Name, Colour);
+        std::ofstream(Theme() / "index.theme") << "[Icon Theme]\nName=Hicolor\n"
+                                                  "Directories=48x48/apps\n\n"
+                                                  "[48x48/apps]\nSize=48\nType=Fixed\n";
+    }
+
+    // Puts only the picture where that theme would hold it, with no theme there to name it.
+    void AddIconFile(const std::string& Name, forms::TColor Colour) const {
+        std::filesystem::create_directories(Theme() / "48x48" / "apps");
+        WritePng(forms::TBitmap(48, 48, Colour), Theme() / "48x48" / "apps" / (Name + ".png"));
     }
 
 private:
+    std::filesystem::path Theme() const { return Path / "icons" / "hicolor"; }
+
     std::filesystem::path Path;
 };
 
@@ -141,19 +147,61 @@ protected:
     ThemeIcon() : TTriangleTest(DisplayName(), Entries()) {
         AddThemeIcon(DesktopEntryValue("Icon"), Colour);
     }
+
+    // The pictures of the theme's icon, and nothing else.
+    static void ExpectThemeIcon(const std::vector<TArgbImage>& Shown) {
+        ASSERT_FALSE(Shown.empty()) << "the window has no icon";
+        for (const TArgbImage& Picture : Shown) {
+            EXPECT_EQ(Picture.Width, 48);
+            EXPECT_EQ(Picture.Height, 48);
+            const uint32_t Opaque = 0xFF000000u | Colour;
+            EXPECT_TRUE(std::all_of(Picture.Pixels.begin(), Picture.Pixels.end(),
+                                    [&](uint32_t Pixel) { return Pixel == Opaque; }))
+                << "a picture of the window's icon is not the theme's";
+        }
+    }
+};
+
+} // namespace
+
+namespace {
+
+// On the shared desktop, with no icon theme at all.
+class OwnIconOnTheSharedDesktop : protected TDataDirectory, public TTriangleTest {
+protected:
+    OwnIconOnTheSharedDesktop() : TTriangleTest(DisplayName(), Entries()) {}
+};
+
+// On the shared desktop, with a picture of the menu entry's icon where the fallback theme would
+// hold it, but no theme there.
+class StrayIconFile : protected TDataDirectory, public TTriangleTest {
+protected:
+    StrayIconFile() : TTriangleTest(DisplayName(), Entries()) {
+        AddIconFile(DesktopEntryValue("Icon"), 0x2080C0);
+    }
 };
 
 } // namespace
 
 TEST_F(ThemeIcon, IsShownBeforeTheBuiltInOne) {
-    const auto Shown = Desktop.Icon(MainWindow);
-    ASSERT_FALSE(Shown.empty()) << "the window has no icon";
-    for (const TArgbImage& Picture : Shown) {
-        EXPECT_EQ(Picture.Width, 48);
-        EXPECT_EQ(Picture.Height, 48);
-        const uint32_t Opaque = 0xFF000000u | Colour;
-        EXPECT_TRUE(std::all_of(Picture.Pixels.begin(), Picture.Pixels.end(), [&](uint32_t Pixel) {
-            return Pixel == Opaque;
-        })) << "a picture of the window's icon is not the theme's";
-    }
+    ExpectThemeIcon(Desktop.Icon(MainWindow));
+}
+
+// The box is a window of its own, which the desktop shows in its lists as the program's.
+TEST_F(ThemeIcon, IsTheErrorBoxsToo) {
+    const Window Box = OpenErrorBox();
+    ASSERT_NE(Box, None);
+    ExpectThemeIcon(Desktop.Icon(Box));
+    EXPECT_TRUE(DismissErrorBox(Box));
+}
+
+TEST_F(OwnIconOnTheSharedDesktop, IsTheErrorBoxsToo) {
+    const Window Box = OpenErrorBox();
+    ASSERT_NE(Box, None);
+    ExpectOwnIcon(Desktop.Icon(Box));
+    EXPECT_TRUE(DismissErrorBox(Box));
+}
+
+TEST_F(StrayIconFile, LeavesTheBuiltInOne) {
+    ExpectOwnIcon(Desktop.Icon(MainWindow));
 }
