@@ -179,13 +179,14 @@ std::optional<std::string> ScaleFactorProblem() {
 // Why there is no room for what the toolkit takes as the window is built and shown, or nothing
 // if there is. It starts threads of its own (for the session bus, say) and waits for ever for one
 // that cannot start, or crashes on the way, and it cannot paint a window whose pixels it has no
-// room for. So address space (ulimit -v) for a few threads and twice the largest screen's pixels
-// (the toolkit's buffer and the figures') is taken and given back here, and one thread started
-// and ended.
+// room for: it says so and shows a window that never paints. So address space (ulimit -v) for
+// what the rest of the start takes and twice the largest screen's pixels (the toolkit's buffer
+// and the figures') is taken and given back here, and one thread started and ended.
 std::optional<std::string> RoomProblem() {
     constexpr size_t Mebibyte = size_t{1} << 20;
-    // The stacks and heaps of the threads still to come.
-    size_t Needed = 64 * Mebibyte;
+    // The threads still to come, their stacks and heaps, the libraries and fonts still to load and
+    // the error box: 70 to 76 MiB measured beside the pixels, on a small screen and a huge one.
+    size_t Needed = 96 * Mebibyte;
     size_t Largest = 0;
     for (const QScreen* Screen : QGuiApplication::screens()) {
         const QSizeF Pixels = QSizeF(Screen->size()) * Screen->devicePixelRatio();

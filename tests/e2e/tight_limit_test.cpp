@@ -44,10 +44,31 @@ void ExpectOneLineOrAWorkingWindow(const std::string& Display, const TLimitCase&
         << Program.Stderr();
     if (Program.Running()) {
         EXPECT_FALSE(Case.Line) << "came up";
+        const forms::TRect Client = Desktop.ClientArea(Main);
         EXPECT_TRUE(WaitUntil([&] {
-            return NotOfColour(Screen.Grab(Desktop.ClientArea(Main)), ButtonFace()).empty();
+            return NotOfColour(Screen.Grab(Client), ButtonFace()).empty();
         })) << "the window was never painted: "
             << Program.Stderr();
+        // What else the program needs comes with the box: a window of its own, painted, and the
+        // window's presses going on behind it once it has gone.
+        TInput Input(Connection);
+        for (const int32_t Y : {300, 600})
+            Input.Click(Client.Left + 100, Client.Top + Y);
+        Window Box = None;
+        EXPECT_TRUE(WaitUntil([&] {
+                        for (const Window Candidate : Desktop.ClientWindows(Program.Id()))
+                            if (Candidate != Main && Desktop.Viewable(Candidate))
+                                Box = Candidate;
+                        return Box != None || !Program.Running();
+                    }) &&
+                    Box != None)
+            << "no error box came up: " << Program.Stderr();
+        if (Box != None) {
+            // A box never painted shows black.
+            EXPECT_TRUE(WaitUntil([&] {
+                return !NotOfColour(Screen.Grab(Desktop.ClientArea(Box)), forms::clBlack).empty();
+            })) << "the box was never painted";
+        }
         Program.Signal(SIGTERM);
         const auto Ended = Program.WaitForExit(WaitLimit);
         ASSERT_TRUE(Ended) << "still runs after SIGTERM";
@@ -65,7 +86,9 @@ void ExpectOneLineOrAWorkingWindow(const std::string& Display, const TLimitCase&
     }
 }
 
-// Where the program runs out between these depends on the machine.
+// Where the program runs out between these depends on the machine. Five or eight MB apart where
+// the start's own check gives way to the start itself, so that a window that never paints, or a
+// box that never comes, between the two shows.
 const TLimitCase LimitCases[] = {
     {"TenDescriptors", "ulimit -n 10", "file descriptors (ulimit -n)", false},
     // A launcher that leaves most of the limit's descriptors open: 3 to 15, or to 18, or to 66.
@@ -85,6 +108,25 @@ const TLimitCase LimitCases[] = {
     {"Address140MB", "ulimit -v 140000", nullptr, true},
     {"Address160MB", "ulimit -v 160000", nullptr, true},
     {"Address200MB", "ulimit -v 200000", nullptr, true},
+    {"Address205MB", "ulimit -v 205000", nullptr, true},
+    {"Address210MB", "ulimit -v 210000", nullptr, true},
+    {"Address215MB", "ulimit -v 215000", nullptr, true},
+    {"Address220MB", "ulimit -v 220000", nullptr, true},
+    {"Address225MB", "ulimit -v 225000", nullptr, true},
+    {"Address230MB", "ulimit -v 230000", nullptr, true},
+    {"Address235MB", "ulimit -v 235000", nullptr, true},
+    {"Address240MB", "ulimit -v 240000", nullptr, true},
+    {"Address245MB", "ulimit -v 245000", nullptr, true},
+    {"Address250MB", "ulimit -v 250000", nullptr, true},
+    {"Address255MB", "ulimit -v 255000", nullptr, true},
+    {"Address260MB", "ulimit -v 260000", nullptr, true},
+    {"Address265MB", "ulimit -v 265000", nullptr, true},
+    {"Address270MB", "ulimit -v 270000", nullptr, true},
+    {"Address275MB", "ulimit -v 275000", nullptr, true},
+    {"Address280MB", "ulimit -v 280000", nullptr, true},
+    {"Address285MB", "ulimit -v 285000", nullptr, true},
+    {"Address290MB", "ulimit -v 290000", nullptr, true},
+    {"Address300MB", "ulimit -v 300000", nullptr, true},
 };
 
 class TightLimit : public testing::TestWithParam<TLimitCase> {};
@@ -104,6 +146,16 @@ const TLimitCase HugeScreenCases[] = {
     {"Address250MB", "ulimit -v 250000", nullptr, true},
     {"Address350MB", "ulimit -v 350000", nullptr, true},
     {"Address450MB", "ulimit -v 450000", nullptr, true},
+    {"Address458MB", "ulimit -v 458000", nullptr, true},
+    {"Address466MB", "ulimit -v 466000", nullptr, true},
+    {"Address474MB", "ulimit -v 474000", nullptr, true},
+    {"Address482MB", "ulimit -v 482000", nullptr, true},
+    {"Address490MB", "ulimit -v 490000", nullptr, true},
+    {"Address498MB", "ulimit -v 498000", nullptr, true},
+    {"Address506MB", "ulimit -v 506000", nullptr, true},
+    {"Address514MB", "ulimit -v 514000", nullptr, true},
+    {"Address522MB", "ulimit -v 522000", nullptr, true},
+    {"Address530MB", "ulimit -v 530000", nullptr, true},
     {"Address550MB", "ulimit -v 550000", nullptr, true},
 };
 
