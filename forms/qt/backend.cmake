@@ -4,7 +4,7 @@
 # Global, for the targets whose descriptions uic builds, wherever they are defined.
 find_package(Qt6 REQUIRED COMPONENTS Widgets GLOBAL)
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb xcb-randr)
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 target_sources(forms PRIVATE qt/application.cpp qt/figure_layer.cpp qt/form_window.cpp
     qt/restore_placement.cpp qt/signals.cpp qt/startup_output.cpp qt/x11.cpp)

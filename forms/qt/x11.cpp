@@ -14,6 +14,7 @@
 #include <cstring>
 #include <unistd.h>
 #include <utility>
+#include <xcb/randr.h>
 
 namespace forms {
 
@@ -34,7 +35,33 @@ xcb_atom_t X11Atom(xcb_connection_t* Connection, const char* Name) {
     return Atom;
 }
 
-// ---- The screen's visual
+// ---- The screen
+
+namespace {
+
+// Whether the server says, through RandR, that no monitor shows the screen: every output switched
+// off. A server without RandR 1.5 says nothing of it, and its screen is taken as shown.
+bool ShownOnNoMonitor(xcb_connection_t* Connection, xcb_window_t Root) {
+    const xcb_query_extension_reply_t* const RandR =
+        xcb_get_extension_data(Connection, &xcb_randr_id);
+    if (!RandR || !RandR->present)
+        return false;
+    xcb_randr_query_version_reply_t* const Version = xcb_randr_query_version_reply(
+        Connection, xcb_randr_query_version(Connection, 1, 5), nullptr);
+    const bool HasMonitors =
+        Version && (Version->major_version > 1 ||
+                    (Version->major_version == 1 && Version->minor_version >= 5));
+    std::free(Version);
+    if (!HasMonitors)
+        return false;
+    xcb_randr_get_monitors_reply_t* const Monitors = xcb_randr_get_monitors_reply(
+        Connection, xcb_randr_get_monitors(Connection, Root, 1), nullptr);
+    const bool Unshown = Monitors && Monitors->nMonitors == 0;
+    std::free(Monitors);
+    return Unshown;
+}
+
+} // namespace
 
 std::optional<std::string> X11ScreenProblem() {
     xcb_connection_t* const Connection = X11Connection();
@@ -49,6 +76,9 @@ std::optional<std::string> X11ScreenProblem() {
     if (!Screens.rem)
         return std::nullopt;
     const xcb_screen_t& Screen = *Screens.data;
+    if (ShownOnNoMonitor(Connection, Screen.root))
+        return "cannot open the window: no monitor shows the display's screen (every output is "
+               "off)";
     for (auto Depths = xcb_screen_allowed_depths_iterator(&Screen); Depths.rem;
          xcb_depth_next(&Depths))
         for (auto Visuals = xcb_depth_visuals_iterator(Depths.data); Visuals.rem;

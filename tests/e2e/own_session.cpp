@@ -8,8 +8,9 @@
 
 namespace e2e {
 
-TOwnSession::TOwnSession(int32_t Width, int32_t Height, bool WithWindowManager, int BitsPerPixel)
-    : Server(Width, Height, WithWindowManager, BitsPerPixel) {
+TOwnSession::TOwnSession(int32_t Width, int32_t Height, bool WithWindowManager, int BitsPerPixel,
+                         TScreenKind Kind)
+    : Server(Width, Height, WithWindowManager, BitsPerPixel, Kind) {
     std::string Template = (std::filesystem::temp_directory_path() / "triangle-e2e-XXXXXX");
     // mkdtemp makes it 0700, as the runtime directory must be.
     if (mkdtemp(Template.data()) == nullptr)

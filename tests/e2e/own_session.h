@@ -14,8 +14,8 @@ namespace e2e {
 // (XDG_RUNTIME_DIR) that a session gives its programs.
 class TOwnSession {
 public:
-    TOwnSession(int32_t Width, int32_t Height, bool WithWindowManager = true,
-                int BitsPerPixel = 24);
+    TOwnSession(int32_t Width, int32_t Height, bool WithWindowManager = true, int BitsPerPixel = 24,
+                TScreenKind Kind = TScreenKind::Virtual);
     ~TOwnSession();
     TOwnSession(const TOwnSession&) = delete;
     TOwnSession& operator=(const TOwnSession&) = delete;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "failed_start.h"
+#include "monitors.h"
 #include "own_session.h"
 #include "shared_desktop.h"
 #include "triangle_test.h"
@@ -71,4 +72,39 @@ protected:
 TEST_F(ColourMappedScreen, EndsTheStartWithOneLineAndExitCodeOne) {
     TProcess Program({ProgramPath()}, Server.DisplayName(), {RuntimeDirectoryEntry()});
     ExpectTheStartFails(Program, "8-bit screen has colour maps");
+}
+
+namespace {
+
+// The X server of a desktop whose screen its monitors show, as on a desk.
+class ScreenOfMonitors : protected TOwnSession, public TTriangleTest {
+protected:
+    ScreenOfMonitors()
+        : TOwnSession(1280, 1024, true, 24, TScreenKind::OfMonitors),
+          TTriangleTest(Server.DisplayName(), {RuntimeDirectoryEntry()}) {}
+};
+
+// The same with every monitor switched off before the program starts.
+class ScreenOnNoMonitor : protected TOwnSession, public testing::Test {
+protected:
+    ScreenOnNoMonitor() : TOwnSession(1280, 1024, true, 24, TScreenKind::OfMonitors) {}
+};
+
+} // namespace
+
+TEST_F(ScreenOfMonitors, OpensMaximisedDrawsAndShowsTheErrorBox) {
+    EXPECT_TRUE(CameUpMaximised);
+    ExpectCycle({100, 200}, {400, 200}, {250, 100}, {250, 200}, {100, 200});
+    const Window Box = OpenErrorBox();
+    ASSERT_NE(Box, None);
+    EXPECT_TRUE(DismissErrorBox(Box));
+}
+
+// The toolkit would put the windows on a screen of its own making, where the error box is made but
+// never shown, and holds the window modal for ever.
+TEST_F(ScreenOnNoMonitor, EndsTheStartWithOneLineAndExitCodeOne) {
+    const TXConnection Settings(Server.DisplayName());
+    const TMonitorsOff Off(Settings);
+    TProcess Program({ProgramPath()}, Server.DisplayName(), {RuntimeDirectoryEntry()});
+    ExpectTheStartFails(Program, "no monitor shows");
 }
