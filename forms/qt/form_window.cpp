@@ -213,9 +213,10 @@ TExposedAreas::TExposedAreas(TQtFormWindow& AWindow) : Window(AWindow) {
 
 bool TExposedAreas::nativeEventFilter(const QByteArray& EventType, void* Message, qintptr*) {
     const auto* Expose = X11EventOf<xcb_expose_event_t>(EventType, Message, XCB_EXPOSE);
-    if (Expose && Expose->window == Window.internalWinId())
-        Window.Exposed(InWindowPixels(*Expose, Window.devicePixelRatioF()));
-    return false; // the toolkit still paints the area, now without the figures
+    if (!Expose || Expose->window != Window.internalWinId())
+        return false;
+    Window.Exposed(InWindowPixels(*Expose, Window.devicePixelRatioF()));
+    return true;
 }
 
 // ---- Moves, sizes and states

@@ -87,9 +87,11 @@ private:
 class TQtFormWindow;
 
 // An X server keeps nothing of a window that is covered or unmapped: it asks for each area that
-// shows again to be painted again. The toolkit answers from a copy of its own, figures and all;
-// this hands each such area to the window instead, in the window's own pixels, to be repainted
-// without them. A compositing desktop or Wayland keeps covered windows and asks for nothing.
+// shows again to be painted again. The toolkit answers from a copy of its own, figures and all,
+// and at the first such area takes every other one of the window already queued with it. So this
+// takes each area from the toolkit and hands it to the window instead, in the window's own
+// pixels, to be repainted without them. A compositing desktop or Wayland keeps covered windows
+// and asks for nothing.
 class TExposedAreas final : public QAbstractNativeEventFilter {
 public:
     explicit TExposedAreas(TQtFormWindow& AWindow);

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 
 #include "failed_start.h"
+#include "finished_triangle.h"
 #include "monitors.h"
 #include "own_session.h"
-#include "shared_desktop.h"
-#include "triangle_test.h"
 
 using namespace e2e;
 using forms::TPoint;
@@ -47,9 +46,9 @@ INSTANTIATE_TEST_SUITE_P(, ScreenSize, testing::ValuesIn(ScreenCases), CaseName<
 namespace {
 
 // Every client-area pixel of the program is 2 x 2 pixels on screen.
-class ScaleFactorTwo : public TTriangleTest {
+class ScaleFactorTwo : public TFinishedTriangleTest {
 protected:
-    ScaleFactorTwo() : TTriangleTest(DisplayName(), {"QT_SCALE_FACTOR=2"}, 2) {}
+    ScaleFactorTwo() : TFinishedTriangleTest(DisplayName(), {"QT_SCALE_FACTOR=2"}, 2) {}
 };
 
 } // namespace
@@ -57,6 +56,13 @@ protected:
 TEST_F(ScaleFactorTwo, OpensMaximisedAndDrawsWherePressed) {
     EXPECT_TRUE(CameUpMaximised);
     ExpectCycle({100, 200}, {400, 200}, {250, 100}, {250, 200}, {100, 200});
+}
+
+// Here the figures go through the toolkit's copy of the window, which it scales.
+TEST_F(ScaleFactorTwo, UncoveringARingErasesAllOfIt) {
+    DrawTriangle();
+    ExpectUncoveredRingErased();
+    ExpectCycleGoesOn();
 }
 
 namespace {

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: MIT
 
 #include "finished_triangle.h"
-// After gtest, as triangle_test.h explains.
-#include "cover.h"
-#include "shared_desktop.h"
 #include "wait.h"
 
 using namespace e2e;
@@ -12,13 +9,7 @@ namespace {
 
 // What the window system asks the program to paint again loses the figures there; the press
 // count is kept.
-class Repaint : public TFinishedTriangleTest {
-protected:
-    forms::TRect OnScreen(const forms::TRect& InClient) const {
-        return {Client.Left + InClient.Left, Client.Top + InClient.Top,
-                Client.Left + InClient.Right, Client.Top + InClient.Bottom};
-    }
-};
+class Repaint : public TFinishedTriangleTest {};
 
 } // namespace
 
@@ -37,6 +28,12 @@ TEST_F(Repaint, UncoveringAnAreaErasesItsShapesUnlessTheDesktopKeepsThem) {
     if (!KeepsCoveredPixels())
         Expected.Erase(Covered);
     ExpectShown(Expected, "after the cover was taken away");
+    ExpectCycleGoesOn();
+}
+
+TEST_F(Repaint, UncoveringARingErasesAllOfIt) {
+    DrawTriangle();
+    ExpectUncoveredRingErased();
     ExpectCycleGoesOn();
 }
 
