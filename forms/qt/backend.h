@@ -118,6 +118,29 @@ std::optional<QMargins> FrameExtents(const QWidget& Window);
 // box is made but never shown and holds the window modal for ever.
 std::optional<std::string> X11ScreenProblem();
 
+// Puts rows of pixels straight on a window of the X server, beside the toolkit: nothing of them
+// goes into the toolkit's copy of the window, so whatever the toolkit shows there later replaces
+// them. Only on a visual that holds 32-bit words 0xFFRRGGBB as they are, which true colour
+// screens of 24 and 32 bits do.
+class TX11Rows {
+public:
+    // Whether rows can go to Window: it has its X window, on a visual that fits.
+    bool Fit(const QWidget& Window);
+    // Count pixels from Y's row at X of the window last fitted; sent at the next Flush.
+    void Put(int32_t X, int32_t Y, const uint32_t* Pixels, int32_t Count);
+    void Flush();
+
+private:
+    bool Examine();
+
+    xcb_connection_t* Connection = nullptr;
+    xcb_window_t Target = XCB_WINDOW_NONE;
+    // The server frees it with the connection.
+    xcb_gcontext_t Context = 0;
+    uint8_t Depth = 0;
+    bool Fits = false;
+};
+
 // Ends the program with one line on standard error and exit code 1 once the X server has gone,
 // whichever notices first: the toolkit's event reader thread, its main thread or Xlib beneath
 // them, each of which would print lines of its own. Nothing to do on other window systems.

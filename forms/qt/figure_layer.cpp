@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <sys/mman.h>
 
 namespace forms {
@@ -50,12 +51,42 @@ uint32_t* TFigureLayer::Scanline(int32_t Y) {
 
 void TFigureLayer::Changed(const TRect& Area) {
     QRect Rect(Area.Left, Area.Top, Area.Right - Area.Left, Area.Bottom - Area.Top);
+    if (PutsStraight()) {
+        PutStraight(Rect);
+        return;
+    }
     // A line may cover no screen pixel's centre when shrunk: the pixels around it show it.
     if (Window.devicePixelRatioF() < 1)
         Rect.adjust(-1, -1, 1, 1);
     Occupied += Rect;
     Unshown += Rect;
     Window.repaint(Rect);
+}
+
+// At one window pixel a screen pixel, an X server takes the figure's own pixels as they are.
+// Elsewhere the toolkit scales them, and a Wayland compositor takes only whole buffers.
+bool TFigureLayer::PutsStraight() {
+    return Window.devicePixelRatioF() == 1 && Rows.Fit(Window);
+}
+
+// Each run of the figure's pixels in a row goes out as it is, and leaves the image transparent
+// again: the screen keeps what it showed around them, earlier figures and repainted areas alike.
+void TFigureLayer::PutStraight(const QRect& Rect) {
+    for (int Y = Rect.top(); Y <= Rect.bottom(); ++Y) {
+        uint32_t* const Row = Scanline(Y);
+        for (int X = Rect.left(); X <= Rect.right();) {
+            if (Row[X] == 0) {
+                ++X;
+                continue;
+            }
+            const int First = X;
+            while (X <= Rect.right() && Row[X] != 0)
+                ++X;
+            Rows.Put(First, Y, Row + First, X - First);
+            std::fill(Row + First, Row + X, 0u);
+        }
+    }
+    Rows.Flush();
 }
 
 void TFigureLayer::Paint(QPainter& Screen, const QRegion& Area) {
@@ -75,21 +106,31 @@ void TFigureLayer::Resize() {
     Image = FigureImage(Window.size().boundedTo(Window.screen()->virtualSize()));
     Occupied = {};
     Unshown = {};
+    // Asked now, so that no press waits for the window system's answer.
+    PutsStraight();
 }
 
-// Only where figures were drawn; a whole image goes back to the system, to be supplied afresh.
+// Only where figures were drawn. An image that holds none goes back to the system, to be
+// supplied afresh, and with it the pages that figures put straight on the window passed through.
 void TFigureLayer::Erase(const QRegion& Area) {
     const QRegion Erased = Area & Occupied;
     Occupied -= Area;
-    if (Erased.isEmpty())
+    if (Occupied.isEmpty()) {
+        Release();
         return;
-    if (Occupied.isEmpty() &&
-        madvise(Image.bits(), static_cast<size_t>(Image.sizeInBytes()), MADV_DONTNEED) == 0)
+    }
+    if (Erased.isEmpty())
         return;
     QPainter Memory(&Image);
     Memory.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& Rect : Erased)
         Memory.fillRect(Rect, Qt::transparent);
+}
+
+// An image that holds no figure: its pixels read as transparent again once handed back.
+void TFigureLayer::Release() {
+    if (madvise(Image.bits(), static_cast<size_t>(Image.sizeInBytes()), MADV_DONTNEED) != 0)
+        Image.fill(Qt::transparent);
 }
 
 } // namespace forms

@@ -181,9 +181,12 @@ void TQtFormWindow::Show(TWindowState State) {
 
 // ---- Painting
 
-void TQtFormWindow::Exposed(const QRect& Area) {
+bool TQtFormWindow::Exposed(const QRect& Area) {
+    if (FigureLayer.PutsStraight())
+        return false;
     FigureLayer.Lose(Area);
     update(Area);
+    return true;
 }
 
 // Below a scale of one the toolkit's painter draws the window's pixels one to one on the screen's
@@ -213,10 +216,8 @@ TExposedAreas::TExposedAreas(TQtFormWindow& AWindow) : Window(AWindow) {
 
 bool TExposedAreas::nativeEventFilter(const QByteArray& EventType, void* Message, qintptr*) {
     const auto* Expose = X11EventOf<xcb_expose_event_t>(EventType, Message, XCB_EXPOSE);
-    if (!Expose || Expose->window != Window.internalWinId())
-        return false;
-    Window.Exposed(InWindowPixels(*Expose, Window.devicePixelRatioF()));
-    return true;
+    return Expose && Expose->window == Window.internalWinId() &&
+           Window.Exposed(InWindowPixels(*Expose, Window.devicePixelRatioF()));
 }
 
 // ---- Moves, sizes and states

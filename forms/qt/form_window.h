@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "backend.h"
 #include "forms/canvas.h"
 #include "forms/form_window.h"
 #include "forms/pixel_surface.h"
@@ -20,8 +21,10 @@ class QPainter;
 namespace forms {
 
 // The figures drawn on a window, kept apart from its own painting: an image of the client area
-// holding the figures alone, over transparent pixels, whose memory is taken only for the parts
-// that figures touch. Each figure is put on screen at once, as its area is repainted; any other
+// that the canvas draws into, over transparent pixels, whose memory is taken only for the parts
+// that figures touch. Each figure is put on screen at once. On an X server at one window pixel a
+// screen pixel its pixels go there straight, and the image holds nothing between figures;
+// elsewhere the image keeps the figures and the figure's area is repainted with them. Any other
 // repaint of an area erases the figures there. (figure_layer.cpp)
 class TFigureLayer final : public TPixelSurface {
 public:
@@ -39,14 +42,20 @@ public:
     void Lose(const QRect& Area);
     // A fresh, empty layer for the window's new size.
     void Resize();
+    // Whether each figure goes straight to the window system, leaving nothing in the image nor
+    // in the toolkit's copy of the window, which then shows the background wherever it is shown.
+    bool PutsStraight();
 
 private:
+    void PutStraight(const QRect& Rect);
     void Erase(const QRegion& Area);
+    void Release();
 
     QWidget& Window;
     QImage Image;
     QRegion Occupied; // where the image may hold figures
     QRegion Unshown;  // where figures were drawn since the area was last painted
+    TX11Rows Rows;
 };
 
 // Puts a top-level window at its designed outer bounds, frame included, when it is shown and
@@ -87,11 +96,11 @@ private:
 class TQtFormWindow;
 
 // An X server keeps nothing of a window that is covered or unmapped: it asks for each area that
-// shows again to be painted again. The toolkit answers from a copy of its own, figures and all,
-// and at the first such area takes every other one of the window already queued with it. So this
-// takes each area from the toolkit and hands it to the window instead, in the window's own
-// pixels, to be repainted without them. A compositing desktop or Wayland keeps covered windows
-// and asks for nothing.
+// shows again to be painted again. The toolkit answers from a copy of its own, which holds the
+// figures wherever they went through it, and takes every such area of the window still queued
+// with the first. So where the copy holds figures this takes each area from the toolkit and hands
+// it to the window, in the window's own pixels, to be repainted without them. A compositing
+// desktop or Wayland keeps covered windows and asks for nothing.
 class TExposedAreas final : public QAbstractNativeEventFilter {
 public:
     explicit TExposedAreas(TQtFormWindow& AWindow);
@@ -118,8 +127,9 @@ public:
 
     // The figure layer, which the canvas draws into.
     TPixelSurface& Figures() { return FigureLayer; }
-    // The window system asks for Area to be painted again: what it showed there is lost.
-    void Exposed(const QRect& Area);
+    // The window system asks for Area to be painted again: what it showed there is lost. Whether
+    // the window repaints it; if not, the toolkit's copy holds no figure and shows it as it is.
+    bool Exposed(const QRect& Area);
 
 protected:
     void initPainter(QPainter* Painter) const override;
