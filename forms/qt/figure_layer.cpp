@@ -2,6 +2,8 @@
 
 #include "form_window.h"
 
+#include <QBackingStore>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
@@ -87,6 +89,20 @@ void TFigureLayer::PutStraight(const QRect& Rect) {
         }
     }
     Rows.Flush();
+}
+
+// Painting the whole window again would paint over the toolkit's copy with the same pixels, once
+// any repaint still waiting there is made.
+bool TFigureLayer::ClearStraight() {
+    QBackingStore* const Copy = Window.backingStore();
+    if (!PutsStraight() || !Copy)
+        return false;
+    QCoreApplication::sendPostedEvents(&Window, QEvent::UpdateRequest);
+    Copy->flush(Window.rect(), Window.windowHandle());
+    Rows.Flush();
+    // Nothing is painted, so the pages that figures passed through are handed back here.
+    Release();
+    return true;
 }
 
 void TFigureLayer::Paint(QPainter& Screen, const QRegion& Area) {

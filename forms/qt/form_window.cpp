@@ -181,6 +181,11 @@ void TQtFormWindow::Show(TWindowState State) {
 
 // ---- Painting
 
+void TQtFormWindow::Repaint() {
+    if (!FigureLayer.ClearStraight())
+        repaint();
+}
+
 bool TQtFormWindow::Exposed(const QRect& Area) {
     if (FigureLayer.PutsStraight())
         return false;

@@ -45,6 +45,9 @@ public:
     // Whether each figure goes straight to the window system, leaving nothing in the image nor
     // in the toolkit's copy of the window, which then shows the background wherever it is shown.
     bool PutsStraight();
+    // Where figures go straight: shows the whole of the toolkit's copy of the window, which is
+    // what repainting the window would paint, and says so. Nothing is done elsewhere.
+    bool ClearStraight();
 
 private:
     void PutStraight(const QRect& Rect);
@@ -123,7 +126,7 @@ public:
     void SetUp(const TWindowDesign& Design) override;
     void Show(TWindowState State) override;
     TCanvas& Canvas() override { return FigureCanvas; }
-    void Repaint() override { repaint(); }
+    void Repaint() override;
 
     // The figure layer, which the canvas draws into.
     TPixelSurface& Figures() { return FigureLayer; }
