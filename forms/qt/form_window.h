@@ -90,8 +90,10 @@ private:
     QRect Bounds;
     xcb_atom_t FrameExtentsAtom = XCB_ATOM_NONE;
     TPhase Phase = TPhase::Idle;
-    // While placing: moves left before the window manager is taken to keep the window elsewhere.
+    // While placing: moves left before the window manager is taken to keep the window elsewhere,
+    // and the bounds last asked for.
     int MovesLeft = 0;
+    QRect Requested;
     // Once placed: where the window stands, until it is seen elsewhere.
     QRect PlacedAt;
 };

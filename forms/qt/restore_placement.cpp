@@ -10,7 +10,8 @@ namespace forms {
 
 namespace {
 
-// Each step of the window manager's answer moves the window at most once.
+// Each step of the window manager's answer moves the window at most once. Only a request for
+// other bounds counts: the notices of one already made come later, under load several at once.
 constexpr int MovesPerRestore = 8;
 
 } // namespace
@@ -35,6 +36,7 @@ void TRestorePlacement::Apply(const QRect& ABounds) {
 void TRestorePlacement::Restored() {
     Phase = TPhase::Placing;
     MovesLeft = MovesPerRestore;
+    Requested = QRect();
     Check();
 }
 
@@ -58,10 +60,13 @@ void TRestorePlacement::Check() {
     if (Now == Wanted) {
         Phase = TPhase::Placed;
         PlacedAt = Now;
+    } else if (Wanted == Requested) {
+        return; // asked for already; its answer is still to come
     } else if (MovesLeft == 0) {
         Phase = TPhase::Idle;
     } else {
         --MovesLeft;
+        Requested = Wanted;
         Window.setGeometry(Wanted);
     }
 }
