@@ -7,10 +7,12 @@
 #include <QMargins>
 #include <QObject>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <xcb/xcb.h>
 
 class QDialog;
@@ -88,8 +90,14 @@ private:
 // The toolkit's X connection; null on any other window system.
 xcb_connection_t* X11Connection();
 
-// The atom of that name on the connection; XCB_ATOM_NONE if the server does not answer.
-xcb_atom_t X11Atom(xcb_connection_t* Connection, const char* Name);
+// The atoms of those names on the toolkit's connection, in order, asked for together; each
+// XCB_ATOM_NONE if the server does not answer. An atom's name is asked for once: the server keeps
+// it for as long as it runs.
+std::vector<xcb_atom_t> X11Atoms(xcb_connection_t* Connection,
+                                 std::initializer_list<const char*> Names);
+inline xcb_atom_t X11Atom(xcb_connection_t* Connection, const char* Name) {
+    return X11Atoms(Connection, {Name}).front();
+}
 
 // Sets a window's icon (_NET_WM_ICON) to pictures in the layout of TDesktopIdentity's Icon, in
 // one request, which a window manager finds whole: as many of them, in order, as it may carry.

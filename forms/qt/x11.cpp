@@ -13,7 +13,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <unistd.h>
+#include <unordered_map>
 #include <utility>
 #include <xcb/randr.h>
 
@@ -27,13 +29,32 @@ xcb_connection_t* X11Connection() {
     return X11->connection();
 }
 
-xcb_atom_t X11Atom(xcb_connection_t* Connection, const char* Name) {
-    xcb_intern_atom_reply_t* const Reply = xcb_intern_atom_reply(
-        Connection, xcb_intern_atom(Connection, 0, static_cast<uint16_t>(std::strlen(Name)), Name),
-        nullptr);
-    const xcb_atom_t Atom = Reply ? Reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(Reply);
-    return Atom;
+std::vector<xcb_atom_t> X11Atoms(xcb_connection_t* Connection,
+                                 std::initializer_list<const char*> Names) {
+    // Each round trip to the server is a wait, longest while the machine is busy: all the names
+    // not known yet go out before the first answer is read.
+    static std::unordered_map<std::string, xcb_atom_t> Known;
+    std::vector<xcb_intern_atom_cookie_t> Asked;
+    for (const char* Name : Names)
+        if (!Known.contains(Name))
+            Asked.push_back(
+                xcb_intern_atom(Connection, 0, static_cast<uint16_t>(std::strlen(Name)), Name));
+    auto Cookie = Asked.begin();
+    std::vector<xcb_atom_t> Atoms;
+    for (const char* Name : Names) {
+        if (const auto Found = Known.find(Name); Found != Known.end()) {
+            Atoms.push_back(Found->second);
+            continue;
+        }
+        xcb_intern_atom_reply_t* const Reply =
+            xcb_intern_atom_reply(Connection, *Cookie++, nullptr);
+        const xcb_atom_t Atom = Reply ? Reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(Reply);
+        if (Atom != XCB_ATOM_NONE)
+            Known.emplace(Name, Atom);
+        Atoms.push_back(Atom);
+    }
+    return Atoms;
 }
 
 // ---- The screen
@@ -47,16 +68,22 @@ bool ShownOnNoMonitor(xcb_connection_t* Connection, xcb_window_t Root) {
         xcb_get_extension_data(Connection, &xcb_randr_id);
     if (!RandR || !RandR->present)
         return false;
-    xcb_randr_query_version_reply_t* const Version = xcb_randr_query_version_reply(
-        Connection, xcb_randr_query_version(Connection, 1, 5), nullptr);
+    // Both asked at once, the monitors' answer read only where the version has them; an older
+    // server answers that request with an error, which is dropped with it.
+    const auto VersionAsked = xcb_randr_query_version(Connection, 1, 5);
+    const auto MonitorsAsked = xcb_randr_get_monitors(Connection, Root, 1);
+    xcb_randr_query_version_reply_t* const Version =
+        xcb_randr_query_version_reply(Connection, VersionAsked, nullptr);
     const bool HasMonitors =
         Version && (Version->major_version > 1 ||
                     (Version->major_version == 1 && Version->minor_version >= 5));
     std::free(Version);
-    if (!HasMonitors)
+    if (!HasMonitors) {
+        xcb_discard_reply(Connection, MonitorsAsked.sequence);
         return false;
-    xcb_randr_get_monitors_reply_t* const Monitors = xcb_randr_get_monitors_reply(
-        Connection, xcb_randr_get_monitors(Connection, Root, 1), nullptr);
+    }
+    xcb_randr_get_monitors_reply_t* const Monitors =
+        xcb_randr_get_monitors_reply(Connection, MonitorsAsked, nullptr);
     const bool Unshown = Monitors && Monitors->nMonitors == 0;
     std::free(Monitors);
     return Unshown;
@@ -132,10 +159,13 @@ bool TX11Rows::Fit(const QWidget& Window) {
 // Once a window: the visual must be true colour with 8-bit red, green and blue where 0xFFRRGGBB
 // has them, the depth's pixels 32 bits in the byte order of the words in memory.
 bool TX11Rows::Examine() {
-    xcb_get_window_attributes_reply_t* const Attributes = xcb_get_window_attributes_reply(
-        Connection, xcb_get_window_attributes(Connection, Target), nullptr);
+    // Both asked before either answer is read: one wait.
+    const auto AttributesAsked = xcb_get_window_attributes(Connection, Target);
+    const auto GeometryAsked = xcb_get_geometry(Connection, Target);
+    xcb_get_window_attributes_reply_t* const Attributes =
+        xcb_get_window_attributes_reply(Connection, AttributesAsked, nullptr);
     xcb_get_geometry_reply_t* const Geometry =
-        xcb_get_geometry_reply(Connection, xcb_get_geometry(Connection, Target), nullptr);
+        xcb_get_geometry_reply(Connection, GeometryAsked, nullptr);
     const xcb_visualid_t Visual = Attributes ? Attributes->visual : xcb_visualid_t{0};
     const uint8_t WindowDepth = Geometry ? Geometry->depth : uint8_t{0};
     std::free(Attributes);
@@ -280,9 +310,10 @@ TForeignEvents::TForeignEvents(const QWidget& AMainWindow)
     : MainWindow(AMainWindow), Connection(X11Connection()) {
     if (!Connection)
         return;
-    Protocols = X11Atom(Connection, "WM_PROTOCOLS");
-    DeleteWindow = X11Atom(Connection, "WM_DELETE_WINDOW");
-    WindowManagerState = X11Atom(Connection, "WM_STATE");
+    const auto Atoms = X11Atoms(Connection, {"WM_PROTOCOLS", "WM_DELETE_WINDOW", "WM_STATE"});
+    Protocols = Atoms[0];
+    DeleteWindow = Atoms[1];
+    WindowManagerState = Atoms[2];
     // The filter base's destructor takes it off again.
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
