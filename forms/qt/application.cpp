@@ -27,6 +27,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <malloc.h>
 #include <new>
 #include <pthread.h>
 #include <sys/mman.h>
@@ -287,6 +288,11 @@ TApplication::TApplication(int& Argc, char** Argv, TDesktopIdentity Identity)
     : Toolkit(std::make_unique<TToolkit>()) {
     // Before anything slow or anything that opens a file.
     EndAtOnceOnRequest();
+    // Every thread's allocations from the one heap: a heap of its own reserves 64 MiB of address
+    // space the moment a thread first allocates, sooner or later than the start's check of the
+    // room there is, so that under a limit (ulimit -v) the check could pass and the window's
+    // buffer find no room after it. The program's few threads allocate little.
+    mallopt(M_ARENA_MAX, 1);
     OpenStandardDescriptors();
     const std::string StartedAs =
         Argc > 0 && Argv[0][0] != '\0' ? std::string(Argv[0]) : ExecutablePath().string();
