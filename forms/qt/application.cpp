@@ -185,8 +185,9 @@ std::optional<std::string> ScaleFactorProblem() {
 // and the figures') is taken and given back here, and one thread started and ended.
 std::optional<std::string> RoomProblem() {
     constexpr size_t Mebibyte = size_t{1} << 20;
-    // The threads still to come, their stacks and heaps, the libraries and fonts still to load and
-    // the error box: 70 to 76 MiB measured beside the pixels, on a small screen and a huge one.
+    // The threads still to come and their stacks, the libraries and fonts still to load and the
+    // error box: at most 76 MiB measured beside the pixels, on a small screen and a huge one, while
+    // each thread still had a heap of its own.
     size_t Needed = 96 * Mebibyte;
     size_t Largest = 0;
     for (const QScreen* Screen : QGuiApplication::screens()) {
