@@ -67,6 +67,10 @@ template <class TDo> void ForEachPicture(std::span<const uint32_t> Pictures, TDo
 // and convert the pictures on the start's path. Creates the window's native window.
 void GiveOwnIcon(QWidget& Window);
 
+// Lets go of the code the process has run so far, once its window shows its first frame: the
+// start's code, run once, does not stay the process's own; what runs again maps in again.
+void HandBackStartCode();
+
 // ---- The session's requests to end the process (signals.cpp)
 
 // Until a TEndRequest takes over, and again once it has gone, the session's request to end the

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QVariant>
 #include <cmath>
 #include <functional>
@@ -211,6 +212,11 @@ void TQtFormWindow::paintEvent(QPaintEvent* Event) {
     for (const QRect& Rect : Event->region())
         Screen.fillRect(Rect, Background);
     FigureLayer.Paint(Screen, Event->region());
+    // Once the first frame is out: after the painting, the flush to the screen.
+    if (!Painted) {
+        Painted = true;
+        QTimer::singleShot(0, &HandBackStartCode);
+    }
 }
 
 TExposedAreas::TExposedAreas(TQtFormWindow& AWindow) : Window(AWindow) {

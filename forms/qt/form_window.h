@@ -151,6 +151,7 @@ private:
     std::string Name;
     QColor Background;
     QRect RestoredBounds;
+    bool Painted = false;
     TFigureLayer FigureLayer{*this};
     TCanvas FigureCanvas{FigureLayer};
     TRestorePlacement Placement{*this};
