@@ -102,7 +102,7 @@ TWin32FormWindow::~TWin32FormWindow() {
 void TWin32FormWindow::Build(const std::any& SetupUi) {
     const auto* const Setup = std::any_cast<std::function<void(TDescribedWindow*)>>(&SetupUi);
     if (!Setup)
-        throw std::logic_error("the form's description was not made by description.xsl");
+        throw std::logic_error("the form's description was not made by described_window.xsl");
     (*Setup)(&Description);
 }
 

@@ -20,7 +20,7 @@ public:
     TFormWindowClass& operator=(const TFormWindowClass&) = delete;
 };
 
-// The system's window behind a form, set up by the header that description.xsl made of its
+// The system's window behind a form, set up by the header that described_window.xsl made of its
 // description: its background, its figures drawn by its canvas, and its presses handed to the form
 // as client-area pixels. Destroying it ends the message loop.
 class TWin32FormWindow final : public TFormWindow {

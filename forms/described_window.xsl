@@ -1,7 +1,8 @@
 <?xml version="1.0" encoding="UTF-8"?>
 <!-- SPDX-License-Identifier: MIT -->
 <!-- Makes a form description (a .ui file, as Qt Designer writes it) into the header ui_NAME.h
-     that sets up a form's window on Windows, as uic makes it for Qt: the form's name and its own
+     that fills a TDescribedWindow, for a backend whose toolkit builds no windows from descriptions
+     (Win32, the web), as uic makes it for Qt: the form's name and its own
      properties of one value each, as text, and the bounds and visibility of its labels. The
      window writes no text, so the fonts are left out, and a description with a visible label
      that has text, or with a control other than a label, is refused. -->
@@ -10,7 +11,7 @@
 
 <xsl:template match="/ui">
 <xsl:variable name="Form" select="widget/@name"/>
-<xsl:text>// Made from a form description by description.xsl; edit the description instead.
+<xsl:text>// Made from a form description by described_window.xsl; edit the description instead.
 
 #pragma once
 
@@ -39,7 +40,7 @@ public:
     <xsl:variable name="Visible" select="not(property[@name = 'visible']/bool = 'false')"/>
     <xsl:if test="@class != 'QLabel'">
         <xsl:message terminate="yes">
-            <xsl:value-of select="concat(@name, ' is a ', @class, ': a form on Windows has labels only')"/>
+            <xsl:value-of select="concat(@name, ' is a ', @class, ': a described window has labels only')"/>
         </xsl:message>
     </xsl:if>
     <xsl:if test="not($Rect)">
@@ -49,7 +50,7 @@ public:
     </xsl:if>
     <xsl:if test="$Visible and string(property[@name = 'text']/string) != ''">
         <xsl:message terminate="yes">
-            <xsl:value-of select="concat(@name, ' shows text, which a form on Windows does not write')"/>
+            <xsl:value-of select="concat(@name, ' shows text, which a described window does not write')"/>
         </xsl:message>
     </xsl:if>
     <xsl:value-of select="concat('        ', $Form, '->AddLabel({', $Rect/x, ', ', $Rect/y, ', ',
