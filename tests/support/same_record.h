@@ -4,17 +4,17 @@
 
 #include "construction/construction_state.h"
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <ostream>
 #include <sstream>
 #include <string>
 
 namespace record_fields {
 
-// The reals bit for bit.
+// The reals bit for bit (by their bytes: Emscripten's C++ library has no std::bit_cast).
 inline bool Same(double A, double B) {
-    return std::bit_cast<uint64_t>(A) == std::bit_cast<uint64_t>(B);
+    return std::memcmp(&A, &B, sizeof A) == 0;
 }
 inline bool Same(int32_t A, int32_t B) {
     return A == B;

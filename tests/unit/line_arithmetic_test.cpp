@@ -73,8 +73,10 @@ public:
     explicit TForeignEnvironment(bool FlagsPending) {
         std::fegetenv(&Saved);
         std::fesetround(FE_TOWARDZERO);
+#ifdef FE_INEXACT // WebAssembly has neither flags nor other roundings: the calls do nothing there
         if (FlagsPending)
             std::feraiseexcept(FE_INEXACT);
+#endif
 #if TRIANGLE_EXTENDED_MPFR
         mpfr_set_emin(formats::Binary64.MinExponent);
         mpfr_set_emax(formats::Binary64.MaxExponent);
