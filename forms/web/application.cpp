@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+
+#include "forms/application.h"
+
+#include "forms/application_texts.h"
+#include "page.h"
+
+#include <cstdlib>
+#include <emscripten.h>
+#include <memory>
+
+namespace forms {
+
+TApplication* Application = nullptr;
+
+// The browser is the toolkit, and needs nothing set up.
+struct TToolkit {};
+
+namespace {
+
+// A text page.js made, as a string of ours.
+std::string Taken(char* Text) {
+    const std::unique_ptr<char, decltype(&std::free)> Owned(Text, &std::free);
+    return Owned.get();
+}
+
+// The title from the page's file name as from a program's: cut at its first dot, the first
+// character as it is and the others in lower case.
+std::string TitleFromPage() {
+    const std::string Name = Taken(PageFileName());
+    return Taken(PageTitleCase(std::string(ExecutableStem(Name)).c_str()));
+}
+
+} // namespace
+
+// The page has no command line and no menu entry; its icon is its favicon, or none.
+TApplication::TApplication(int&, char**, TDesktopIdentity)
+    : Toolkit(std::make_unique<TToolkit>()), ApplicationTitle(TitleFromPage()) {
+    Application = this;
+}
+
+TApplication::~TApplication() {
+    Forms.clear();
+    Application = nullptr;
+}
+
+// The page's own event loop is the message loop, which runs on once the entry has returned to
+// it: the entry's frames are left without their destructors, and the application with its forms
+// lives as long as the page.
+int TApplication::Run() {
+    Forms.front()->Show();
+    emscripten_exit_with_live_runtime();
+    return 0;
+}
+
+// The box is modal: while it is open, nothing else on the page takes a press.
+void TApplication::ShowException(const std::exception& Error) {
+    PageErrorBox(ApplicationTitle.c_str(), ErrorBoxText(Error.what()).c_str());
+}
+
+} // namespace forms

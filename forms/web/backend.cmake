@@ -1,0 +1,26 @@
+# SPDX-License-Identifier: MIT
+
+# The form library in the browser, on Emscripten's HTML5 API and the page's own JavaScript
+# (page.js); included where the library is defined.
+target_sources(forms PRIVATE web/application.cpp web/form_window.cpp web/page_pixels.cpp)
+set(Script ${CMAKE_CURRENT_LIST_DIR}/page.js)
+target_link_options(forms INTERFACE "SHELL:--js-library ${Script}")
+set_property(TARGET forms APPEND PROPERTY INTERFACE_LINK_DEPENDS ${Script})
+
+include(described_window.cmake)
+
+# Makes a program of the form library (a script, its WebAssembly within it) into its page, NAME.html
+# beside it: page.html with the script in it. Emscripten's own pages go through an HTML minifier
+# that Debian's Emscripten cannot run.
+function(forms_make_page Target)
+    set(Directory ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
+    target_link_options(${Target} PRIVATE -sENVIRONMENT=web)
+    add_custom_command(TARGET ${Target} POST_BUILD
+                       COMMAND ${CMAKE_COMMAND} -DScript=$<TARGET_FILE:${Target}>
+                               -DShell=${Directory}/page.html
+                               -DPage=${CMAKE_CURRENT_BINARY_DIR}/${Target}.html
+                               -P ${Directory}/make_page.cmake
+                       BYPRODUCTS ${CMAKE_CURRENT_BINARY_DIR}/${Target}.html
+                       COMMENT "Making ${Target} into its page ${Target}.html" VERBATIM)
+    set_property(TARGET ${Target} APPEND PROPERTY LINK_DEPENDS ${Directory}/page.html)
+endfunction()

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: MIT
+
+#include "form_window.h"
+
+#include "page.h"
+
+#include <cmath>
+#include <emscripten/html5.h>
+#include <functional>
+#include <stdexcept>
+
+namespace forms {
+
+namespace {
+
+// The page's colour for ours, as a pixel 0xFFRRGGBB: the system colours are those the Linux
+// build shows with the toolkit's own palette.
+uint32_t PageColor(TColor Color) {
+    switch (Color) {
+    case clBtnFace:
+        return 0xFFEFEFEF;
+    case clWindowText:
+        return 0xFF000000;
+    default:
+        return 0xFF000000 | Color;
+    }
+}
+
+std::optional<TMouseButton> MouseButtonOf(int32_t Button) {
+    switch (Button) {
+    case 0:
+        return TMouseButton::mbLeft;
+    case 1:
+        return TMouseButton::mbMiddle;
+    case 2:
+        return TMouseButton::mbRight;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The keys as page.js gives them, a bit each.
+TShiftState ShiftStateOf(int32_t Keys) {
+    const auto Held = [Keys](int Bit) { return (Keys >> Bit & 1) != 0; };
+    return TShiftState::Held({.Shift = Held(0),
+                              .Alt = Held(1),
+                              .Ctrl = Held(2),
+                              .Left = Held(3),
+                              .Right = Held(4),
+                              .Middle = Held(5),
+                              .Double = Held(6)});
+}
+
+} // namespace
+
+std::unique_ptr<TFormWindow> MakeFormWindow(TForm& Owner) {
+    return std::make_unique<TWebFormWindow>(Owner);
+}
+
+void TWebFormWindow::Build(const std::any& SetupUi) {
+    const auto* const Setup = std::any_cast<std::function<void(TDescribedWindow*)>>(&SetupUi);
+    if (!Setup)
+        throw std::logic_error("the form's description was not made by described_window.xsl");
+    (*Setup)(&Description);
+}
+
+void TWebFormWindow::SetUp(const TWindowDesign& Design) {
+    Background = PageColor(Design.Color);
+    PageSetUp(Design.Caption.c_str(), Background, Design.Cursor == TCursor::crHandPoint);
+}
+
+void TWebFormWindow::Show(TWindowState) {
+    Fit();
+    PageListen(this, Press);
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false,
+                                   [](int, const EmscriptenUiEvent*, void* Window) -> EM_BOOL {
+                                       static_cast<TWebFormWindow*>(Window)->Fit();
+                                       return false;
+                                   });
+}
+
+void TWebFormWindow::Repaint() {
+    Pixels.Erase(Background);
+}
+
+void TWebFormWindow::Press(void* Window, int32_t Button, int32_t Keys, int32_t X, int32_t Y) {
+    if (const auto Pressed = MouseButtonOf(Button))
+        static_cast<TWebFormWindow*>(Window)->MouseDown(*Pressed, ShiftStateOf(Keys), X, Y);
+}
+
+// The canvas fills the viewport, whose size in CSS pixels may be fractional at a zoom: the
+// image covers the whole pixels of it.
+void TWebFormWindow::Fit() {
+    double Width = 0, Height = 0;
+    emscripten_get_element_css_size("#form", &Width, &Height);
+    Pixels.Resize(static_cast<int32_t>(std::floor(Width)), static_cast<int32_t>(std::floor(Height)),
+                  Background);
+}
+
+} // namespace forms

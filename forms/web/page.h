@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <cstdint>
+
+// The page's own JavaScript (page.js): what the backend needs of the page beyond Emscripten's
+// HTML5 API. Texts are UTF-8; those returned are the caller's to free.
+extern "C" {
+char* PageFileName();
+char* PageTitleCase(const char* Text);
+void PageSetUp(const char* Caption, uint32_t Background, int HandPointer);
+void PagePut(const uint32_t* Pixels, int32_t Width, int32_t Left, int32_t Top, int32_t Right,
+             int32_t Bottom);
+void PageListen(void* Window,
+                void (*Press)(void* Window, int32_t Button, int32_t Keys, int32_t X, int32_t Y));
+void PageErrorBox(const char* Caption, const char* Text);
+}

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+
+// What the web backend asks of the page that its own C++ cannot reach through Emscripten's HTML5
+// API: pointer events, the canvas's pixels, the error box and the page's own name. The page's
+// elements are those of page.html.
+mergeInto(LibraryManager.library, {
+    // The page's file name, percent-decoded, as a program's file name is its path's last part.
+    PageFileName: function () {
+        const Path = decodeURIComponent(location.pathname);
+        return allocateUTF8(Path.substring(Path.lastIndexOf('/') + 1));
+    },
+
+    // The first character as it is, every one after it in lower case by Unicode's rules.
+    PageTitleCase: function (Text) {
+        const [First = '', ...Rest] = UTF8ToString(Text);
+        return allocateUTF8(First + Rest.join('').toLowerCase());
+    },
+
+    PageSetUp: function (Caption, Background, HandPointer) {
+        document.title = UTF8ToString(Caption);
+        const Hex = (Background & 0xFFFFFF).toString(16).padStart(6, '0');
+        document.body.style.background = '#' + Hex;
+        document.getElementById('form').style.cursor = HandPointer ? 'pointer' : 'default';
+    },
+
+    // The image's pixels in Area (Left, Top, Right, Bottom) onto the canvas. The image's words are
+    // 0xFFRRGGBB, little-endian: bytes B, G, R, A, where the canvas takes R, G, B, A.
+    PagePut: function (Pixels, Width, Left, Top, Right, Bottom) {
+        if (Right <= Left || Bottom <= Top)
+            return;
+        const Canvas = document.getElementById('form');
+        const Part = new ImageData(Right - Left, Bottom - Top);
+        const To = new Uint32Array(Part.data.buffer);
+        // Taken afresh: memory that grew has a buffer of its own.
+        const From = new Uint32Array(HEAPU8.buffer, Pixels);
+        let At = 0;
+        for (let Y = Top; Y < Bottom; ++Y)
+            for (let X = Y * Width + Left, End = Y * Width + Right; X < End; ++X) {
+                const Pixel = From[X];
+                To[At++] = (Pixel & 0xFF00FF00) | (Pixel >>> 16 & 0xFF) | (Pixel & 0xFF) << 16;
+            }
+        Canvas.getContext('2d').putImageData(Part, Left, Top);
+    },
+
+    // Presses of the three buttons, as Press(Window, Button, Keys, X, Y): Button 0 left, 1 middle,
+    // 2 right, as the page numbers them; Keys bit 0 Shift, 1 Alt, 2 Ctrl, 3 left, 4 right, 5
+    // middle held, 6 the second press of a double click. A button pressed while another is held
+    // comes as a move whose button changed, not as a pointerdown.
+    PageListen: function (Window, Press) {
+        const Canvas = document.getElementById('form');
+        const Handle = (Event) => {
+            if (Event.button < 0 || Event.button > 2 ||
+                !(Event.buttons & [1, 4, 2][Event.button]))
+                return;
+            Event.preventDefault();
+            const Rect = Canvas.getBoundingClientRect();
+            const Keys = (Event.shiftKey ? 1 : 0) | (Event.altKey ? 2 : 0) |
+                         (Event.ctrlKey ? 4 : 0) | (Event.buttons & 1 ? 8 : 0) |
+                         (Event.buttons & 2 ? 16 : 0) | (Event.buttons & 4 ? 32 : 0) |
+                         (Event.detail === 2 ? 64 : 0);
+            {{{ makeDynCall('viiiii', 'Press') }}}(Window, Event.button, Keys,
+                Math.floor(Event.clientX - Rect.left), Math.floor(Event.clientY - Rect.top));
+        };
+        Canvas.addEventListener('pointerdown', Handle);
+        Canvas.addEventListener('pointermove', Handle);
+        Canvas.addEventListener('contextmenu', (Event) => Event.preventDefault());
+    },
+
+    // The modal box: the rest of the page takes no input until it is closed, by its button (Return
+    // or Space, as it has the focus), or by Escape.
+    PageErrorBox: function (Caption, Text) {
+        document.getElementById('box-caption').textContent = UTF8ToString(Caption);
+        document.getElementById('box-text').textContent = UTF8ToString(Text);
+        const Box = document.getElementById('box');
+        Box.showModal();
+        document.getElementById('box-ok').focus();
+    },
+});
