@@ -51,6 +51,13 @@ workflows release-mpfr sanitize-mpfr cross-arm64
 scripts/configure-windows.sh >/dev/null
 workflows windows
 
+# The browser: the construction and the page in WebAssembly, the unit tests under Node and the
+# page in headless Chromium, compared with the release build's pictures.
+mapfile -t packages < <(grep -hv '^#' scripts/web-packages.txt)
+scripts/ensure-packages.sh "${packages[@]}"
+scripts/configure-web.sh >/dev/null
+workflows web
+
 echo "== clang, and fuzzing the press cycle"
 cmake --workflow --preset fuzz
 findings=build/fuzz/findings
