@@ -44,25 +44,31 @@ mergeInto(LibraryManager.library, {
 
     // Presses of the three buttons, as Press(Window, Button, Keys, X, Y): Button 0 left, 1 middle,
     // 2 right, as the page numbers them; Keys bit 0 Shift, 1 Alt, 2 Ctrl, 3 left, 4 right, 5
-    // middle held, 6 the second press of a double click. A button pressed while another is held
-    // comes as a move whose button changed, not as a pointerdown.
+    // middle held, 6 the second press of a double click. A mouse's come as mousedown, which comes
+    // for each button pressed, also while another is held, and counts the clicks: an even count is
+    // the second press of a double click, as the desktop's window systems start counting anew
+    // after one. A finger's or a pen's come as pointerdown, whose default, once prevented, makes
+    // no mouse press of it as well.
     PageListen: function (Window, Press) {
         const Canvas = document.getElementById('form');
-        const Handle = (Event) => {
-            if (Event.button < 0 || Event.button > 2 ||
-                !(Event.buttons & [1, 4, 2][Event.button]))
+        const Take = (Event, Double) => {
+            if (Event.button < 0 || Event.button > 2)
                 return;
             Event.preventDefault();
             const Rect = Canvas.getBoundingClientRect();
             const Keys = (Event.shiftKey ? 1 : 0) | (Event.altKey ? 2 : 0) |
                          (Event.ctrlKey ? 4 : 0) | (Event.buttons & 1 ? 8 : 0) |
                          (Event.buttons & 2 ? 16 : 0) | (Event.buttons & 4 ? 32 : 0) |
-                         (Event.detail === 2 ? 64 : 0);
+                         (Double ? 64 : 0);
             {{{ makeDynCall('viiiii', 'Press') }}}(Window, Event.button, Keys,
                 Math.floor(Event.clientX - Rect.left), Math.floor(Event.clientY - Rect.top));
         };
-        Canvas.addEventListener('pointerdown', Handle);
-        Canvas.addEventListener('pointermove', Handle);
+        Canvas.addEventListener('mousedown',
+                                (Event) => Take(Event, Event.detail > 0 && Event.detail % 2 === 0));
+        Canvas.addEventListener('pointerdown', (Event) => {
+            if (Event.pointerType !== 'mouse')
+                Take(Event, false);
+        });
         Canvas.addEventListener('contextmenu', (Event) => Event.preventDefault());
     },
 
