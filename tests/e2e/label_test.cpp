@@ -14,12 +14,7 @@ TLabelCase AtScale(const char* Name, int32_t Scale) {
     return {.Name = Name,
             .Scale = Scale,
             .Environment = {"QT_SCALE_FACTOR=" + std::to_string(Scale)},
-            .A = {{109, 38}, {-1, 0}},
-            .B = {{351, 38}, {1, 0}},
-            .C = {230, 200},
-            .F = {230, 38},
-            .NextA = {{103, 31}, {1, 1}},
-            .NextB = {{357, 45}, {-1, -1}}};
+            .Cycle = InnerSides};
 }
 
 const TLabelCase LabelCases[] = {AtScale("AtScaleOne", 1), AtScale("AtScaleTwo", 2)};

@@ -147,21 +147,28 @@ test('both presses of a double click count', async () => {
     await ExpectPicture(Page, A.picture, 'the next A');
 });
 
-test('presses on Label5 and Label6 draw nothing and do not count', async () => {
-    const Page = await OpenStartedPage();
-    const LabelPoints = [[104, 32], [352, 32], [108, 32], [356, 32], [104, 44], [352, 44],
-                         [108, 44], [356, 44], [106, 38], [354, 38]];
-    const PressLabels = async () => {
-        for (const At of LabelPoints)
-            await Press(Page, At);
-        await Page.mouse.dblclick(106.5, 38.5);
-    };
-    for (const [Number, Step] of FirstCycle.steps.entries()) {
+// The desktop suites' label presses: every label point and a double click on Label5 before
+// each press of a cycle, then the next cycle's A, the label presses and its B.
+for (const Cycle of Expected.labels.cycles) {
+    test(`presses on Label5 and Label6 draw nothing and do not count: ${Cycle.name}`, async () => {
+        const Page = await OpenStartedPage();
+        const PressLabels = async () => {
+            for (const At of Expected.labels.points)
+                await Press(Page, At);
+            await Page.mouse.dblclick(106.5, 38.5);
+        };
+        const [A, B, C, Clearing, NextA, NextB] = Cycle.steps;
+        for (const [Number, Step] of [A, B, C, Clearing].entries()) {
+            await PressLabels();
+            await Press(Page, Step.at);
+            await ExpectPicture(Page, Step.picture, `press ${Number + 1} after the label presses`);
+        }
+        await Press(Page, NextA.at);
         await PressLabels();
-        await Press(Page, Step.at);
-        await ExpectPicture(Page, Step.picture, `press ${Number + 1} after the label presses`);
-    }
-});
+        await Press(Page, NextB.at);
+        await ExpectPicture(Page, NextB.picture, 'the next A and B around the label presses');
+    });
+}
 
 test('a vertical side: the error box, modal, and the cycle goes on', async () => {
     const Page = await OpenStartedPage();

@@ -9,6 +9,7 @@
 #include "construction/press_sequence.h"
 #include "forms/application_texts.h"
 #include "forms/memory_surface.h"
+#include "label_cycles.h"
 #include "press_cycle_cases.h"
 
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include <exception>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 #include <zlib.h>
 
@@ -113,6 +115,24 @@ int main(int Argc, char** Argv) {
     for (const forms::TPoint At : {forms::TPoint{300, 200}, {300, 400}, {500, 300}, {600, 600}})
         Vertical.Press(At);
     std::printf("],\n\"vertical\": %s,\n", Vertical.Json().c_str());
+
+    // The label tests' presses on the labels, which the construction never sees, and their cycles:
+    // A, B, C, a clearing press, the next A and B.
+    std::printf("\"labels\": {\"points\": [");
+    for (const forms::TPoint& At : e2e::LabelPoints)
+        std::printf("%s[%d, %d]", &At == e2e::LabelPoints ? "" : ", ", At.X, At.Y);
+    std::printf("],\n\"cycles\": [");
+    const std::pair<const char*, e2e::TLabelCycle> LabelCycles[] = {
+        {"between the inner sides", e2e::InnerSides}, {"around the outer sides", e2e::OuterSides}};
+    for (const auto& [Name, Cycle] : LabelCycles) {
+        TScenario Labelled(Width, Height);
+        for (const forms::TPoint At : {Cycle.A.At, Cycle.B.At, Cycle.C, forms::TPoint{600, 400},
+                                       Cycle.NextA.At, Cycle.NextB.At})
+            Labelled.Press(At);
+        std::printf("%s{\"name\": \"%s\", \"steps\": %s}",
+                    Name == LabelCycles[0].first ? "" : ",\n", Name, Labelled.Json().c_str());
+    }
+    std::printf("]},\n");
 
     // Random presses below the labels, now and then B straight below or above A.
     constexpr int Presses = 300;

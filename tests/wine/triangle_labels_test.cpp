@@ -13,12 +13,7 @@ namespace {
 const TLabelCase LabelCases[] = {{.Name = "AroundTheOuterSidesAndOnTheHiddenLabel1",
                                   .Scale = 1,
                                   .Environment = {},
-                                  .A = {{103, 38}, {1, 0}},
-                                  .B = {{357, 38}, {-1, 0}},
-                                  .C = {200, 12},
-                                  .F = {200, 38},
-                                  .NextA = {{106, 31}, {0, 1}},
-                                  .NextB = {{354, 45}, {0, -1}}}};
+                                  .Cycle = OuterSides}};
 
 } // namespace
 

@@ -9,9 +9,7 @@ using forms::TPoint;
 Labels::Labels() : TTriangleTest(DisplayName(), GetParam().Environment, GetParam().Scale) {}
 
 void Labels::PressEveryLabelPoint() {
-    for (const TPoint At :
-         {TPoint{104, 32}, TPoint{352, 32}, TPoint{108, 32}, TPoint{356, 32}, TPoint{104, 44},
-          TPoint{352, 44}, TPoint{108, 44}, TPoint{356, 44}, TPoint{106, 38}, TPoint{354, 38}})
+    for (const TPoint At : LabelPoints)
         for (int32_t Y = 0; Y < Scale; ++Y)
             for (int32_t X = 0; X < Scale; ++X)
                 PressScreenPixel({At.X * Scale + X, At.Y * Scale + Y});
@@ -27,7 +25,7 @@ void Labels::PressNextToLabel(const TNextToLabel& Point) {
 TEST_P(Labels, PressesOnThemDrawNothingAndDoNotCount) {
     // Each round of label presses comes before a press whose drawing shows that they neither drew
     // a dot nor advanced the count.
-    const TLabelCase& Case = GetParam();
+    const TLabelCycle& Case = GetParam().Cycle;
     const TPoint A = Case.A.At, B = Case.B.At, NextA = Case.NextA.At, NextB = Case.NextB.At;
     PressEveryLabelPoint();
     PressNextToLabel(Case.A);
