@@ -25,8 +25,9 @@ after(async () => Browser.close());
 
 // The page in a context of its own, once its window is set up: titled, its canvas at the
 // viewport's size. Its listeners are in place by then, set up in the same task.
-async function OpenPage({ Path = PagePath, DeviceScaleFactor = 1, InitScript } = {}) {
-    const Context = await Browser.newContext({ viewport: Viewport,
+async function OpenPage({ Path = PagePath, DeviceScaleFactor = 1, HasTouch = false,
+                          InitScript } = {}) {
+    const Context = await Browser.newContext({ viewport: Viewport, hasTouch: HasTouch,
                                                deviceScaleFactor: DeviceScaleFactor });
     const Page = await Context.newPage();
     const Requests = [];
@@ -169,6 +170,44 @@ for (const Cycle of Expected.labels.cycles) {
         await ExpectPicture(Page, NextB.picture, 'the next A and B around the label presses');
     });
 }
+
+test('a finger\'s tap and a pen\'s press count like the mouse\'s', async () => {
+    const Page = await OpenStartedPage({ HasTouch: true });
+    const [A, B, C, Clearing] = FirstCycle.steps;
+    await Page.touchscreen.tap(A.at[0] + 0.5, A.at[1] + 0.5);
+    await ExpectPicture(Page, A.picture, 'A tapped');
+    const Session = await Page.context().newCDPSession(Page);
+    for (const type of ['mousePressed', 'mouseReleased'])
+        await Session.send('Input.dispatchMouseEvent', {
+            type, x: B.at[0] + 0.5, y: B.at[1] + 0.5, button: 'left',
+            buttons: type === 'mousePressed' ? 1 : 0, clickCount: 1, pointerType: 'pen' });
+    await ExpectPicture(Page, B.picture, 'B with the pen');
+    await Page.touchscreen.tap(C.at[0] + 0.5, C.at[1] + 0.5);
+    await ExpectPicture(Page, C.picture, 'C tapped');
+    await Press(Page, Clearing.at);
+    await ExpectPicture(Page, Clearing.picture, 'the clearing press with the mouse');
+});
+
+// Another tab in front and this one back: the figures stay and the cycle goes on. Headless
+// Chromium keeps every page's visibilityState "visible" meanwhile, so a page really hidden is
+// not reached here.
+test('a tab in the background and back in front keeps the figures', async () => {
+    const Page = await OpenStartedPage();
+    const [A, B, C, Clearing] = FirstCycle.steps;
+    for (const Step of [A, B])
+        await Press(Page, Step.at);
+    const Other = await Page.context().newPage();
+    await Other.goto('about:blank');
+    await Other.bringToFront();
+    await Other.mouse.click(C.at[0] + 0.5, C.at[1] + 0.5);
+    await Page.bringToFront();
+    await ExpectPicture(Page, B.picture, 'back in front, the press on the other tab not taken');
+    await Other.close();
+    await Press(Page, C.at);
+    await ExpectPicture(Page, C.picture, 'C');
+    await Press(Page, Clearing.at);
+    await ExpectPicture(Page, Clearing.picture, 'the clearing press');
+});
 
 test('a vertical side: the error box, modal, and the cycle goes on', async () => {
     const Page = await OpenStartedPage();
