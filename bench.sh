@@ -3,10 +3,11 @@
 # Builds a release with the benchmarks in its own folder (preset bench) and measures Triangle on a
 # private Xvfb against two floors, a bare Xlib window and a bare toolkit window: start-up, press to
 # pixel and memory, with the targets met or missed; with --windows, under Wine, Triangle's Windows
-# program against a bare Win32 window, both from the Windows build (preset windows); then the press
-# path in memory. Each benchmark program writes its figures as JSON; jq puts them together
+# program against a bare Win32 window, both from the Windows build (preset windows); with --web, in
+# headless Chromium, Triangle's page against a bare canvas page, from the web build (preset web);
+# then the press path in memory. Each benchmark program writes its figures as JSON; jq puts them together
 # (bench/figures.jq) and renders the Markdown tables (bench/table.jq).
-#   ./bench.sh [--quick] [--windows] [--json FILE]
+#   ./bench.sh [--quick] [--windows] [--web] [--json FILE]
 # --quick runs a few of each, only to show that every figure is produced; --json FILE also writes
 # the figures, with the ratios and targets, as JSON.
 set -euo pipefail
@@ -14,13 +15,15 @@ cd "$(dirname "$0")"
 
 quick=false
 windows=false
+web=false
 json=
 while [ $# -gt 0 ]; do
     case $1 in
     --quick) quick=true ;;
     --windows) windows=true ;;
+    --web) web=true ;;
     --json) json=${2:?--json needs a file}; shift ;;
-    *) echo "usage: $0 [--quick] [--windows] [--json FILE]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--quick] [--windows] [--web] [--json FILE]" >&2; exit 2 ;;
     esac
     shift
 done
@@ -32,6 +35,7 @@ fi
 
 package_lists=(scripts/build-packages.txt scripts/bench-packages.txt)
 ! $windows || package_lists+=(scripts/windows-packages.txt)
+! $web || package_lists+=(scripts/web-packages.txt)
 mapfile -t packages < <(grep -hv '^#' "${package_lists[@]}")
 scripts/ensure-packages.sh "${packages[@]}"
 
@@ -50,6 +54,11 @@ if $windows; then
     # Wine runs in the prefix of the Wine end-to-end tests, with a server of its own for the run.
     . cmake/toolchains/wine-environment.sh
     export WINEPREFIX=$PWD/$windows_build/wine-e2e
+fi
+
+if $web; then
+    scripts/configure-web.sh >/dev/null
+    cmake --build --preset web --target triangle >/dev/null
 fi
 
 work=$(mktemp -d)
@@ -94,8 +103,17 @@ fi
 "$build/bench/bench_construction" --benchmark_min_time="$min_time" --benchmark_format=json \
     2>/dev/null >"$work/construction.json"
 
+# Headless Chromium needs no X server; its pages are at the viewport's size, 1280 x 900.
+echo null >"$work/none.json"
+if $web; then
+    node bench/page_bench.mjs build/web/window/triangle.html bench/page_floor.html "$warm_ups" \
+        "$runs" "$cycles" >"$work/page.json"
+fi
+
+# In this order; a table not asked for is null.
 figures=("$work/window.json" "$work/construction.json")
-! $windows || figures+=("$work/wine.json")
+if $windows; then figures+=("$work/wine.json"); else figures+=("$work/none.json"); fi
+if $web; then figures+=("$work/page.json"); else figures+=("$work/none.json"); fi
 
 jq --slurp --from-file bench/figures.jq "${figures[@]}" >"$work/figures.json"
 jq --raw-output --from-file bench/table.jq "$work/figures.json"

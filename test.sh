@@ -70,5 +70,5 @@ build/fuzz/tests/fuzz/press_sequence_fuzz -max_total_time="${TRIANGLE_FUZZ_SECON
 
 # The benchmarks keep working: a quick run fails unless it produces every figure, those under Wine
 # included, from the Windows build made above. No timing is judged.
-echo "== bench --quick --windows"
-./bench.sh --quick --windows
+echo "== bench --quick --windows --web"
+./bench.sh --quick --windows --web

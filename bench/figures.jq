@@ -1,13 +1,14 @@
 # SPDX-License-Identifier: MIT
 # Puts the benchmark programs' figures together, given as one array (jq --slurp): bench_window's,
-# bench_construction's (Google Benchmark's JSON) and, when the Windows table is asked for,
-# bench_wine's. Adds Triangle's ratio to each floor and whether each target is met, judged on the
+# bench_construction's (Google Benchmark's JSON), bench_wine's when the Windows table is asked for
+# and page_bench.mjs's when the browser's is, each of the last two null otherwise. Adds Triangle's ratio to each floor and whether each target is met, judged on the
 # values as the table shows them, to two places. Fails on any figure missing or not a number.
 
 # The targets, each within the one run.
 def limits: {startup_to_toolkit_floor: 1.10, press_median_to_toolkit_floor: 1.00,
              press_p99_to_toolkit_floor: 1.00, press_median_to_xlib_floor: 1.50, unique_mib: 3,
-             startup_to_win32_floor: 1.20};
+             startup_to_win32_floor: 1.20, page_startup_to_floor: 1.20,
+             page_press_median_to_floor: 1.20};
 
 def two_places: . * 100 | round / 100;
 def target($value; $limit): ($value | two_places) as $shown
@@ -24,6 +25,9 @@ def window_ratios: [
     ["press_p99", ["press_to_pixel", "p99_ms"]], ["peak_rss", ["peak_rss_mib"]],
     ["unique", ["unique_mib"]], ["anonymous", ["anonymous_mib"]], ["pss", ["pss_mib"]]];
 def wine_ratios: [["startup_median", ["startup", "median_ms"]], ["peak_rss", ["peak_rss_mib"]]];
+def page_ratios: [["startup_median", ["startup", "median_ms"]],
+                  ["press_median", ["press_to_pixel", "median_ms"]],
+                  ["press_p99", ["press_to_pixel", "p99_ms"]]];
 def startup_range: ["startup", "min_ms"], ["startup", "max_ms"];
 # Each program's figures there must be numbers: require_programs(PROGRAMS; RATIOS)
 def require_programs($programs; $ratios):
@@ -41,7 +45,7 @@ def benchmark($name):
     | require([["cpu_time"], ["heap_allocations"]]);
 def nanoseconds: .cpu_time * {ns: 1, us: 1e3, ms: 1e6, s: 1e9}[.time_unit];
 
-.[0] as $window | .[1] as $construction | .[2] as $wine
+.[0] as $window | .[1] as $construction | .[2] as $wine | .[3] as $page
 | ($window | require([["startup_runs"], ["presses"]])
            | require_programs(["triangle", "xlib_floor", "toolkit_floor"]; window_ratios))
 | ($construction | benchmark("ArithmeticPair")) as $pair
@@ -84,6 +88,22 @@ def nanoseconds: .cpu_time * {ns: 1, us: 1e3, ms: 1e6, s: 1e9}[.time_unit];
             triangle: $wine.triangle,
             ratio_to_win32_floor: $to_win32,
             startup_to_win32_floor: target($to_win32.startup_median; limits.startup_to_win32_floor)
+        }
+    end),
+    # In headless Chromium: Triangle's page against the bare canvas page, when asked for.
+    page: (if $page == null then null else
+        ($page | require([["startup_runs"], ["presses"]]) | require_programs(["triangle", "floor"]; page_ratios))
+        | ratios($page; "floor"; page_ratios) as $to_floor
+        | {
+            viewport: $page.viewport,
+            browser: $page.browser,
+            startup_runs: $page.startup_runs,
+            presses: $page.presses,
+            triangle: $page.triangle,
+            floor: $page.floor,
+            ratio_to_floor: $to_floor,
+            startup_to_floor: target($to_floor.startup_median; limits.page_startup_to_floor),
+            press_median_to_floor: target($to_floor.press_median; limits.page_press_median_to_floor)
         }
     end)
 }

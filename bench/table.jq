@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Renders the figures that figures.jq put together as Markdown tables (jq --raw-output): Triangle
-# against the Xlib and toolkit floors, and under Wine against the Win32 floor where measured.
+# against the Xlib and toolkit floors, under Wine against the Win32 floor and in the browser against
+# the bare canvas page where measured.
 
 # A number with this many places after the point, as printf's %.Nf writes it.
 def fixed($places):
@@ -54,5 +55,18 @@ def target($floor): "≤ \(.limit | ratio) \($floor): \(if .met then "met" else 
         | startup) | \(.win32_floor.startup | startup) | \(.ratio_to_win32_floor.startup_median
         | ratio) Win32 | \(.startup_to_win32_floor | target("Win32")) |",
        "| Peak RSS after one full cycle | \(.triangle.peak_rss_mib | fixed(2)) MiB | \(.win32_floor
-        .peak_rss_mib | fixed(2)) MiB | \(.ratio_to_win32_floor.peak_rss | ratio) Win32 | |")
+        .peak_rss_mib | fixed(2)) MiB | \(.ratio_to_win32_floor.peak_rss | ratio) Win32 | |"),
+    (.page | select(. != null)
+     | def ms: fixed(3) + " ms";
+       "",
+       "| In the browser (\(.browser), \(.viewport.width) x \(.viewport.height)) | Triangle | Bare canvas | Ratio | Target |",
+       "|---|---|---|---|---|",
+       "| Start-up to first frame, median (min–max) of \(.startup_runs) | \(.triangle.startup
+        | startup) | \(.floor.startup | startup) | \(.ratio_to_floor.startup_median
+        | ratio) floor | \(.startup_to_floor | target("floor")) |",
+       "| Press to pixel, median of \(.presses) | \(.triangle.press_to_pixel.median_ms
+        | ms) | \(.floor.press_to_pixel.median_ms | ms) | \(.ratio_to_floor.press_median
+        | ratio) floor | \(.press_median_to_floor | target("floor")) |",
+       "| Press to pixel, 99th percentile | \(.triangle.press_to_pixel.p99_ms | ms) | \(.floor
+        .press_to_pixel.p99_ms | ms) | \(.ratio_to_floor.press_p99 | ratio) floor | |")
 ] | .[]
