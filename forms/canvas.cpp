@@ -16,10 +16,6 @@ uint64_t Square(int64_t Value) {
     return Magnitude * Magnitude;
 }
 
-uint32_t PixelOf(TColor Color) {
-    return 0xFF000000u | (Color & 0x00FFFFFFu);
-}
-
 // floor(Step * Delta / Steps + 1/2), exactly, for 0 <= Step < Steps < 2^32 and |Delta| <= Steps:
 // the product's magnitude fits 64 bits, and its remainder settles the half.
 int64_t RoundedShare(int64_t Step, int64_t Delta, int64_t Steps) {
@@ -97,7 +93,7 @@ void TCanvas::LineTo(int32_t X, int32_t Y) {
         Last = std::min(Last, MajorStart);
     }
 
-    const uint32_t Pixel = PixelOf(Pen.Color);
+    const uint32_t Pixel = Surface.PixelOf(Pen.Color);
     TTouchedArea Touched;
     for (int64_t Step = First; Step <= Last; ++Step) {
         const int64_t Minor = MinorStart + RoundedShare(Step, MinorDelta, Steps);
@@ -137,8 +133,8 @@ void TCanvas::Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
     const auto Top = static_cast<int32_t>(std::max<int64_t>(Y1, 0));
     const auto Bottom = static_cast<int32_t>(std::min<int64_t>(Y2, Surface.Height()));
 
-    const uint32_t Outline = PixelOf(Pen.Color);
-    const uint32_t Fill = PixelOf(Brush.Color);
+    const uint32_t Outline = Surface.PixelOf(Pen.Color);
+    const uint32_t Fill = Surface.PixelOf(Brush.Color);
     TTouchedArea Touched;
     for (int32_t PixelY = Top; PixelY < Bottom; ++PixelY) {
         uint32_t* const Row = Surface.Scanline(PixelY);

@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "colors.h"
+
 #include <cstdint>
 
 namespace forms {
@@ -15,9 +17,12 @@ struct TRect {
     bool operator==(const TRect&) const = default;
 };
 
-// Pixels a canvas draws into: rows of 32-bit words 0xFFRRGGBB.
+// Pixels a canvas draws into: rows of 32-bit words, each an opaque colour as PixelOf makes it.
 class TPixelSurface {
 public:
+    // Colour (0x00RRGGBB) as this surface's word: 0xFFRRGGBB, unless the surface keeps the byte
+    // order of whatever shows its pixels.
+    virtual uint32_t PixelOf(TColor Color) const { return 0xFF000000u | (Color & 0x00FFFFFFu); }
     virtual int32_t Width() const = 0;
     virtual int32_t Height() const = 0;
     virtual uint32_t* Scanline(int32_t Y) = 0;

@@ -13,16 +13,16 @@ namespace forms {
 
 namespace {
 
-// The page's colour for ours, as a pixel 0xFFRRGGBB: the system colours are those the Linux
-// build shows with the toolkit's own palette.
-uint32_t PageColor(TColor Color) {
+// The page's colour for ours, 0x00RRGGBB: the system colours are those the Linux build shows with
+// the toolkit's own palette.
+TColor PageColor(TColor Color) {
     switch (Color) {
     case clBtnFace:
-        return 0xFFEFEFEF;
+        return 0xEFEFEF;
     case clWindowText:
-        return 0xFF000000;
+        return 0x000000;
     default:
-        return 0xFF000000 | Color;
+        return Color & 0xFFFFFF;
     }
 }
 

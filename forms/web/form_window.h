@@ -35,7 +35,7 @@ private:
     void Fit();
 
     TDescribedWindow Description;
-    uint32_t Background = 0;
+    TColor Background = 0;
     TPagePixels Pixels;
     TCanvas FigureCanvas{Pixels};
 };

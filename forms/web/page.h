@@ -10,8 +10,9 @@ extern "C" {
 char* PageFileName();
 char* PageTitleCase(const char* Text);
 void PageSetUp(const char* Caption, uint32_t Background, int HandPointer);
-void PagePut(const uint32_t* Pixels, int32_t Width, int32_t Left, int32_t Top, int32_t Right,
-             int32_t Bottom);
+// The image is Width x Height pixels, bytes red, green, blue and alpha, as the canvas takes them.
+void PagePut(const uint32_t* Pixels, int32_t Width, int32_t Height, int32_t Left, int32_t Top,
+             int32_t Right, int32_t Bottom);
 void PageListen(void* Window,
                 void (*Press)(void* Window, int32_t Button, int32_t Keys, int32_t X, int32_t Y));
 void PageErrorBox(const char* Caption, const char* Text);

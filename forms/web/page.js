@@ -23,23 +23,25 @@ mergeInto(LibraryManager.library, {
         document.getElementById('form').style.cursor = HandPointer ? 'pointer' : 'default';
     },
 
-    // The image's pixels in Area (Left, Top, Right, Bottom) onto the canvas. The image's words are
-    // 0xFFRRGGBB, little-endian: bytes B, G, R, A, where the canvas takes R, G, B, A.
-    PagePut: function (Pixels, Width, Left, Top, Right, Bottom) {
+    // The image in memory as the canvas's image data, made again only when the image moved or
+    // memory grew, which gives memory a buffer of its own.
+    $PageImage: { Data: null },
+
+    // The image's pixels in Area (Left, Top, Right, Bottom) onto the canvas: its bytes are red,
+    // green, blue and alpha as the canvas takes them, so the browser copies them straight from
+    // memory, only those of the area.
+    PagePut__deps: ['$PageImage'],
+    PagePut: function (Pixels, Width, Height, Left, Top, Right, Bottom) {
         if (Right <= Left || Bottom <= Top)
             return;
-        const Canvas = document.getElementById('form');
-        const Part = new ImageData(Right - Left, Bottom - Top);
-        const To = new Uint32Array(Part.data.buffer);
-        // Taken afresh: memory that grew has a buffer of its own.
-        const From = new Uint32Array(HEAPU8.buffer, Pixels);
-        let At = 0;
-        for (let Y = Top; Y < Bottom; ++Y)
-            for (let X = Y * Width + Left, End = Y * Width + Right; X < End; ++X) {
-                const Pixel = From[X];
-                To[At++] = (Pixel & 0xFF00FF00) | (Pixel >>> 16 & 0xFF) | (Pixel & 0xFF) << 16;
-            }
-        Canvas.getContext('2d').putImageData(Part, Left, Top);
+        let Data = PageImage.Data;
+        if (!Data || Data.data.buffer !== HEAPU8.buffer || Data.data.byteOffset !== Pixels ||
+            Data.width !== Width || Data.height !== Height) {
+            Data = PageImage.Data = new ImageData(
+                new Uint8ClampedArray(HEAPU8.buffer, Pixels, Width * Height * 4), Width, Height);
+        }
+        document.getElementById('form').getContext('2d').putImageData(
+            Data, 0, 0, Left, Top, Right - Left, Bottom - Top);
     },
 
     // Presses of the three buttons, as Press(Window, Button, Keys, X, Y): Button 0 left, 1 middle,

@@ -5,31 +5,61 @@
 #include "page.h"
 
 #include <algorithm>
-#include <cstddef>
+#include <cstring>
 #include <emscripten/html5.h>
 
 namespace forms {
 
+namespace {
+
+// Value in each of the Count words from Words: one row's worth by stores, the rest by copying
+// what is filled already, doubling, where large copies are the browser's own and much faster
+// than a loop of stores is before it is optimised.
+void Fill(uint32_t* Words, size_t Count, uint32_t Value) {
+    constexpr size_t Stored = 1024;
+    const size_t First = std::min(Count, Stored);
+    std::fill_n(Words, First, Value);
+    for (size_t Filled = First; Filled < Count;) {
+        const size_t Copied = std::min(Filled, Count - Filled);
+        std::memcpy(Words + Filled, Words, Copied * sizeof *Words);
+        Filled += Copied;
+    }
+}
+
+} // namespace
+
 uint32_t* TPagePixels::Scanline(int32_t Y) {
-    return Pixels.data() + ptrdiff_t{Y} * ImageWidth;
+    return Pixels.get() + ptrdiff_t{Y} * ImageWidth;
 }
 
 void TPagePixels::Changed(const TRect& Area) {
     const auto Within = [](int32_t Value, int32_t Limit) { return std::clamp(Value, 0, Limit); };
-    PagePut(Pixels.data(), ImageWidth, Within(Area.Left, ImageWidth), Within(Area.Top, ImageHeight),
-            Within(Area.Right, ImageWidth), Within(Area.Bottom, ImageHeight));
+    PagePut(Pixels.get(), ImageWidth, ImageHeight, Within(Area.Left, ImageWidth),
+            Within(Area.Top, ImageHeight), Within(Area.Right, ImageWidth),
+            Within(Area.Bottom, ImageHeight));
 }
 
-void TPagePixels::Resize(int32_t Width, int32_t Height, uint32_t Background) {
+// Bytes red, green, blue and alpha, as the canvas's image data holds them: little-endian, a word
+// 0xFFBBGGRR.
+uint32_t TPagePixels::PixelOf(TColor Color) const {
+    return 0xFF000000u | (Color & 0xFFu) << 16 | (Color & 0xFF00u) | (Color >> 16 & 0xFFu);
+}
+
+void TPagePixels::Resize(int32_t Width, int32_t Height, TColor Background) {
     ImageWidth = std::max(Width, 0);
     ImageHeight = std::max(Height, 0);
-    Pixels.resize(static_cast<size_t>(ImageWidth) * static_cast<size_t>(ImageHeight));
+    const size_t Needed = static_cast<size_t>(ImageWidth) * static_cast<size_t>(ImageHeight);
+    if (Needed != Count) {
+        Pixels.reset();
+        Pixels.reset(new uint32_t[Needed]);
+        Count = Needed;
+    }
     emscripten_set_canvas_element_size("#form", ImageWidth, ImageHeight);
     Erase(Background);
 }
 
-void TPagePixels::Erase(uint32_t Background) {
-    std::fill(Pixels.begin(), Pixels.end(), Background);
+void TPagePixels::Erase(TColor Background) {
+    Fill(Pixels.get(), Count, PixelOf(Background));
     Changed({0, 0, ImageWidth, ImageHeight});
 }
 

@@ -244,3 +244,33 @@ TEST(Canvas, ReportsTheAreaOfEachFigure) {
     const std::vector<TRect> Expected = {{0, 4, 3, 10}, {2, 13, 20, 16}};
     EXPECT_EQ(Surface.ChangedAreas, Expected);
 }
+
+// A surface whose words hold red in the lowest byte, as a browser's image data does.
+class TRedFirstBitmap final : public TPixelSurface {
+public:
+    TRedFirstBitmap(int32_t Width, int32_t Height) : Pixels(Width, Height, White) {}
+    int32_t Width() const override { return Pixels.Width(); }
+    int32_t Height() const override { return Pixels.Height(); }
+    uint32_t* Scanline(int32_t Y) override { return Pixels.Scanline(Y); }
+    void Changed(const TRect&) override {}
+    uint32_t PixelOf(TColor Color) const override {
+        return 0xFF000000u | (Color & 0xFFu) << 16 | (Color & 0xFF00u) | (Color >> 16 & 0xFFu);
+    }
+
+    TBitmap Pixels;
+};
+
+TEST(Canvas, WritesEachColourInTheSurfacesOwnByteOrder) {
+    TRedFirstBitmap Surface(12, 12);
+    TCanvas Canvas(Surface);
+    Canvas.Pen.Color = 0x123456;
+    Canvas.Brush.Color = 0xABCDEF;
+    Canvas.Ellipse(0, 0, 8, 8);
+    Canvas.Pen.Color = 0x00FF80;
+    Canvas.MoveTo(0, 10);
+    Canvas.LineTo(12, 10);
+    EXPECT_EQ(Surface.Scanline(0)[3], 0xFF563412u) << "the outline";
+    EXPECT_EQ(Surface.Scanline(4)[4], 0xFFEFCDABu) << "the fill";
+    EXPECT_EQ(Surface.Scanline(10)[11], 0xFF80FF00u) << "the line";
+    EXPECT_EQ(Surface.Scanline(11)[0], 0xFFFFFFFFu) << "untouched";
+}
