@@ -9,18 +9,21 @@ set_property(TARGET forms APPEND PROPERTY INTERFACE_LINK_DEPENDS ${Script})
 
 include(described_window.cmake)
 
-# Makes a program of the form library (a script, its WebAssembly within it) into its page, NAME.html
-# beside it: page.html with the script in it. Emscripten's own pages go through an HTML minifier
-# that Debian's Emscripten cannot run.
+# Makes a program of the form library (a script and its WebAssembly) into its page, NAME.html beside
+# it: page.html with both in it (make_page.mjs). Emscripten's own pages go through an HTML minifier
+# that Debian's Emscripten cannot run, and embed the WebAssembly as base64 that is four thirds of
+# its size.
+find_program(TRIANGLE_NODE node REQUIRED)
 function(forms_make_page Target)
     set(Directory ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
-    target_link_options(${Target} PRIVATE -sENVIRONMENT=web)
+    target_link_options(${Target} PRIVATE -sENVIRONMENT=web -sSINGLE_FILE=0)
     add_custom_command(TARGET ${Target} POST_BUILD
-                       COMMAND ${CMAKE_COMMAND} -DScript=$<TARGET_FILE:${Target}>
-                               -DShell=${Directory}/page.html
-                               -DPage=${CMAKE_CURRENT_BINARY_DIR}/${Target}.html
-                               -P ${Directory}/make_page.cmake
+                       COMMAND ${TRIANGLE_NODE} ${Directory}/make_page.mjs ${Directory}/page.html
+                               $<TARGET_FILE:${Target}>
+                               ${CMAKE_CURRENT_BINARY_DIR}/${Target}.wasm
+                               ${CMAKE_CURRENT_BINARY_DIR}/${Target}.html
                        BYPRODUCTS ${CMAKE_CURRENT_BINARY_DIR}/${Target}.html
                        COMMENT "Making ${Target} into its page ${Target}.html" VERBATIM)
-    set_property(TARGET ${Target} APPEND PROPERTY LINK_DEPENDS ${Directory}/page.html)
+    set_property(TARGET ${Target} APPEND PROPERTY LINK_DEPENDS ${Directory}/page.html
+                                                               ${Directory}/make_page.mjs)
 endfunction()

@@ -291,6 +291,8 @@ for (const [Name, InitScript, Sentence] of [
      'The page needs a browser that runs WebAssembly.'],
     ['no canvas', () => { HTMLCanvasElement.prototype.getContext = () => null; },
      'The page needs a browser that draws on a canvas.'],
+    ['no stream decompression', () => { delete window.DecompressionStream; },
+     'The page needs a browser that decompresses streams.'],
 ]) {
     test(`a start with ${Name} says so in one sentence`, async () => {
         const Page = await OpenPage({ InitScript });
