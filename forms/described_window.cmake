@@ -3,6 +3,7 @@
 # For the backends whose toolkit builds no windows from form descriptions; included where the
 # form library is defined.
 find_program(XSLTPROC xsltproc REQUIRED)
+target_sources(forms PRIVATE ${CMAKE_CURRENT_LIST_DIR}/described_form_window.cpp)
 
 # Makes a target's form descriptions (.ui among its sources) into the headers ui_NAME.h that
 # fill a TDescribedWindow: described_window.xsl's work, run by xsltproc.

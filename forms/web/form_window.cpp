@@ -57,13 +57,6 @@ std::unique_ptr<TFormWindow> MakeFormWindow(TForm& Owner) {
     return std::make_unique<TWebFormWindow>(Owner);
 }
 
-void TWebFormWindow::Build(const std::any& SetupUi) {
-    const auto* const Setup = std::any_cast<std::function<void(TDescribedWindow*)>>(&SetupUi);
-    if (!Setup)
-        throw std::logic_error("the form's description was not made by described_window.xsl");
-    (*Setup)(&Description);
-}
-
 void TWebFormWindow::SetUp(const TWindowDesign& Design) {
     Background = PageColor(Design.Color);
     PageSetUp(Design.Caption.c_str(), Background, Design.Cursor == TCursor::crHandPoint);

@@ -3,8 +3,7 @@
 #pragma once
 
 #include "forms/canvas.h"
-#include "forms/described_window.h"
-#include "forms/form_window.h"
+#include "forms/described_form_window.h"
 #include "page_pixels.h"
 
 namespace forms {
@@ -13,16 +12,10 @@ namespace forms {
 // description: it fills the browser's viewport, the maximised window, and shows its background
 // and the figures its canvas draws; presses on it go to the form as CSS pixels. A change of the
 // viewport's size repaints it.
-class TWebFormWindow final : public TFormWindow {
+class TWebFormWindow final : public TDescribedFormWindow {
 public:
-    explicit TWebFormWindow(TForm& AOwner) : TFormWindow(AOwner) {}
+    explicit TWebFormWindow(TForm& AOwner) : TDescribedFormWindow(AOwner) {}
 
-    void Build(const std::any& SetupUi) override;
-    const std::string& DescribedName() const override { return Description.DescribedName(); }
-    std::optional<std::string> DescribedProperty(std::string_view Property) const override {
-        return Description.DescribedProperty(Property);
-    }
-    std::vector<TLabel> Labels() override { return Description.DescribedLabels(); }
     void SetUp(const TWindowDesign& Design) override;
     // The page has one state, that of a maximised window, whatever the description asks.
     void Show(TWindowState State) override;
@@ -34,7 +27,6 @@ private:
     // The image and the canvas at the viewport's size, showing the background.
     void Fit();
 
-    TDescribedWindow Description;
     TColor Background = 0;
     TPagePixels Pixels;
     TCanvas FigureCanvas{Pixels};

@@ -92,18 +92,11 @@ const TWin32FormWindow& WindowOf(const TForm& Form) {
     return static_cast<const TWin32FormWindow&>(Form.Window());
 }
 
-TWin32FormWindow::TWin32FormWindow(TForm& AOwner) : TFormWindow(AOwner) {}
+TWin32FormWindow::TWin32FormWindow(TForm& AOwner) : TDescribedFormWindow(AOwner) {}
 
 TWin32FormWindow::~TWin32FormWindow() {
     if (Window)
         DestroyWindow(Window);
-}
-
-void TWin32FormWindow::Build(const std::any& SetupUi) {
-    const auto* const Setup = std::any_cast<std::function<void(TDescribedWindow*)>>(&SetupUi);
-    if (!Setup)
-        throw std::logic_error("the form's description was not made by described_window.xsl");
-    (*Setup)(&Description);
 }
 
 void TWin32FormWindow::SetUp(const TWindowDesign& Design) {

@@ -4,8 +4,7 @@
 
 #include "client_pixels.h"
 #include "forms/canvas.h"
-#include "forms/described_window.h"
-#include "forms/form_window.h"
+#include "forms/described_form_window.h"
 
 #include <windows.h>
 
@@ -23,17 +22,11 @@ public:
 // The system's window behind a form, set up by the header that described_window.xsl made of its
 // description: its background, its figures drawn by its canvas, and its presses handed to the form
 // as client-area pixels. Destroying it ends the message loop.
-class TWin32FormWindow final : public TFormWindow {
+class TWin32FormWindow final : public TDescribedFormWindow {
 public:
     explicit TWin32FormWindow(TForm& AOwner);
     ~TWin32FormWindow() override;
 
-    void Build(const std::any& SetupUi) override;
-    const std::string& DescribedName() const override { return Description.DescribedName(); }
-    std::optional<std::string> DescribedProperty(std::string_view Property) const override {
-        return Description.DescribedProperty(Property);
-    }
-    std::vector<TLabel> Labels() override { return Description.DescribedLabels(); }
     // Makes the window, not yet shown.
     void SetUp(const TWindowDesign& Design) override;
     // Shows it in State; its bounds stay those it returns to when restored.
@@ -53,7 +46,6 @@ private:
     void Paint();
     void Press(TMouseButton Button, bool Double, WPARAM Keys, LPARAM At);
 
-    TDescribedWindow Description;
     HWND Window = nullptr;
     HCURSOR Cursor = nullptr;
     TColor Background = clBtnFace;
