@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Builds GMP and GNU MPFR for WebAssembly, static and in plain C, from Debian's own source packages
 # of the versions it ships, into PREFIX (lib/, include/); the web build's configure step runs it
-# once per build folder, and again it does nothing.
+# each time, and it builds again only when what it would build differs from what PREFIX holds (the
+# stamp PREFIX/built-with records the flags and Emscripten's version).
 #   scripts/build-wasm-mpfr.sh PREFIX
 # The sources come through a deb-src list of its own in PREFIX, made from the machine's Debian
 # archive entries, so that the machine's apt configuration stays as it is.
@@ -10,7 +11,15 @@ set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 PREFIX" >&2; exit 2; }
 mkdir -p "$1"
 prefix=$(cd "$1" && pwd)
-[ -f "$prefix/lib/libmpfr.a" ] && [ -f "$prefix/lib/libgmp.a" ] && exit 0
+# Built for size: every byte of the two is in the page, and the page's start reads, inflates,
+# validates and compiles each. The construction's arithmetic is exact whatever the optimisation,
+# and the unit tests under Node check it on this very build.
+cflags="-Oz"
+stamp="$prefix/built-with"
+built_with="cflags=$cflags emcc=$(emcc --version | head -n 1)"
+[ -f "$prefix/lib/libmpfr.a" ] && [ -f "$prefix/lib/libgmp.a" ] &&
+    [ "$(cat "$stamp" 2>/dev/null)" = "$built_with" ] && exit 0
+rm -f "$stamp"
 
 apt="$prefix/apt"
 mkdir -p "$apt/sources" "$apt/lists/partial" "$apt/cache/archives/partial" "$prefix/src"
@@ -25,6 +34,8 @@ done >"$apt/sources/debian-sources.sources"
 private_apt=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$apt/sources"
     -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o "APT::Sandbox::User=root")
 apt-get "${private_apt[@]}" update -qq
+# Unpacked afresh each time: objects of other flags left in the trees would be taken as they are.
+rm -rf "$prefix/src"/gmp-*/ "$prefix/src"/mpfr4-*/ "$prefix/lib" "$prefix/include"
 (cd "$prefix/src" && apt-get "${private_apt[@]}" source -qq gmp mpfr4 >/dev/null)
 
 # Emscripten builds its system libraries into its cache on first use, which it cannot do from
@@ -33,8 +44,9 @@ printf 'int main(void) { return 0; }\n' >"$prefix/first_use.c"
 emcc "$prefix/first_use.c" -o "$prefix/first_use.js" 2>"$prefix/first-use.log"
 
 jobs=$(nproc)
+# CFLAGS given to configure replace the -O2 each would pick (MPFR's also carries -g and warnings).
 configure=(emconfigure ./configure --host=none --disable-assembly --enable-static --disable-shared
-    --prefix="$prefix")
+    --prefix="$prefix" CFLAGS="$cflags")
 
 cd "$prefix/src"/gmp-*/
 # Debian's tarball leaves the manual out, which configure still makes a Makefile for.
@@ -48,4 +60,5 @@ cd "$prefix/src"/mpfr4-*/
 "${configure[@]}" --with-gmp="$prefix" >"$prefix/mpfr-configure.log"
 emmake make -j"$jobs" >"$prefix/mpfr-build.log"
 emmake make install >>"$prefix/mpfr-build.log"
+echo "$built_with" >"$stamp"
 echo "GMP and MPFR for WebAssembly: $prefix"
