@@ -99,6 +99,9 @@ def nanoseconds: .cpu_time * {ns: 1, us: 1e3, ms: 1e6, s: 1e9}[.time_unit];
             browser: $page.browser,
             startup_runs: $page.startup_runs,
             presses: $page.presses,
+            press_difference_ms: ($page | require([["press_difference_ms", "median"],
+                                                   ["press_difference_ms", "mean"]])
+                                  | .press_difference_ms),
             triangle: $page.triangle,
             floor: $page.floor,
             ratio_to_floor: $to_floor,

@@ -6,8 +6,10 @@
 // requestAnimationFrame, whose canvas shows the background at the viewport's centre; the two pages
 // take turns, each first as often. Press to pixel: from a mouse press's event time to the first
 // frame that shows its dot, over CYCLES cycles of Triangle's (three presses measured, the clearing
-// press not), each press on the floor page right after the same one on Triangle's. Playwright
-// comes from the browser suite's Node modules (tests/web).
+// press not), each press on the floor page right after the same one on Triangle's, and each sent
+// the same delay after the start of a frame of the page it goes to; also the median and mean
+// difference between the two pages' times for the same press. Playwright comes from the browser
+// suite's Node modules (tests/web).
 import { createRequire } from 'node:module';
 import { pathToFileURL } from 'node:url';
 
@@ -18,10 +20,11 @@ const Viewport = { width: 1280, height: 900 };
 const Background = [239, 239, 239];
 
 // In the page before its own scripts: the time of the first frame with the background at the
-// centre, and of each watched press's first frame with its pixel drawn (black, or on C red, as the
-// altitude starts there). Each press is on a pixel not drawn before.
+// centre, the page's frame interval, and each watched press's time to the first frame with its
+// pixel drawn (black, or on C red, as the altitude starts there). Each press is on a pixel not
+// drawn before.
 function Watch(Background) {
-    window.Bench = { FirstFrame: null, Presses: [], Watching: true };
+    window.Bench = { FirstFrame: null, Interval: null, Presses: [], Watching: true };
     // The canvas's pixel at (X, Y) as [R, G, B], or null while there is none.
     const PixelAt = (X, Y) => {
         const Canvas = document.querySelector('canvas');
@@ -38,6 +41,26 @@ function Watch(Background) {
             requestAnimationFrame(First);
     };
     requestAnimationFrame(First);
+    // Resolves Delay ms after the start of the page's next frame.
+    window.Bench.AfterFrame = (Delay) => new Promise((Resolve) => requestAnimationFrame(() => {
+        setTimeout(Resolve, Delay);
+    }));
+    // The frame interval over 60 frames: the median gap counts the frames of each gap, in case
+    // one was skipped, and the whole span over their number gives the interval more finely than
+    // the page's clock, which counts in tenths of a millisecond.
+    window.Bench.MeasureInterval = () => new Promise((Resolve) => {
+        const Starts = [];
+        const Next = (Start) => {
+            Starts.push(Start);
+            if (Starts.length <= 60)
+                return requestAnimationFrame(Next);
+            const Gaps = Starts.slice(1).map((At, Index) => At - Starts[Index]);
+            const Typical = [...Gaps].sort((A, B) => A - B)[Gaps.length >> 1];
+            const Frames = Gaps.reduce((Sum, Gap) => Sum + Math.max(1, Math.round(Gap / Typical)), 0);
+            Resolve(window.Bench.Interval = (Starts[Starts.length - 1] - Starts[0]) / Frames);
+        };
+        requestAnimationFrame(Next);
+    });
     addEventListener('mousedown', (Event) => {
         if (!window.Bench.Watching)
             return;
@@ -64,17 +87,21 @@ async function Open(Path) {
     return Page;
 }
 
-async function Press(Page, [X, Y], Watched) {
-    const Count = await Page.evaluate((Watching) => {
+// A press Delay ms after the start of one of the page's own frames (plus the way back to Node and
+// the press's way to the page, the same for both pages).
+async function Press(Page, [X, Y], Watched, Delay) {
+    const Count = await Page.evaluate(async ([Watching, Delay]) => {
         window.Bench.Watching = Watching;
+        await window.Bench.AfterFrame(Delay);
         return window.Bench.Presses.length;
-    }, Watched);
+    }, [Watched, Delay]);
     await Page.mouse.click(X + 0.5, Y + 0.5);
     if (Watched)
         await Page.waitForFunction((Before) => window.Bench.Presses.length > Before, Count);
 }
 
 const Sorted = (Values) => [...Values].sort((Left, Right) => Left - Right);
+const Mean = (Values) => Values.reduce((Sum, Value) => Sum + Value, 0) / Values.length;
 const Rank = (Values, Share) => Sorted(Values)[Math.ceil(Share * Values.length) - 1];
 const Median = (Values) => {
     const Order = Sorted(Values), Half = Order.length >> 1;
@@ -94,18 +121,34 @@ for (let Run = 0; Run < Number(WarmUps) + Number(Runs); ++Run)
     }
 
 const Triangle = await Open(TrianglePage), Floor = await Open(FloorPage);
+const Interval = await Triangle.evaluate(() => window.Bench.MeasureInterval());
+await Floor.evaluate(() => window.Bench.MeasureInterval());
+// Where in its frame a press meets a page decides how long it waits for the next one, so both
+// pages meet each press at the same point of their own frames: the delays after a frame's start
+// are the frame interval cut into as many equal steps as there are presses, in a shuffled order
+// (the same every run), so that the phases cover the frame evenly and no page's clock is favoured.
+const Measured = Number(Cycles) * 3;
+const Delays = Array.from({ length: Measured }, (_, Step) => (Step + 0.5) * Interval / Measured);
+for (let Left = Measured, Seed = 1; Left > 1; --Left) {
+    Seed = Seed * 48271 % 2147483647;
+    const Other = Seed % Left;
+    [Delays[Left - 1], Delays[Other]] = [Delays[Other], Delays[Left - 1]];
+}
 // Points apart from each other and below the labels, no two of one cycle on a vertical line.
 const PointAt = (Index) => [50 + (Index % 40) * 29,
                             60 + Math.floor(Index / 40) % 12 * 60 + (Index % 3) * 17];
 for (let Cycle = 0, Index = 0; Cycle < Number(Cycles); ++Cycle) {
     for (let Vertex = 0; Vertex < 3; ++Vertex, ++Index) {
-        await Press(Triangle, PointAt(Index), true);
-        await Press(Floor, PointAt(Index), true);
+        await Press(Triangle, PointAt(Index), true, Delays[Index]);
+        await Press(Floor, PointAt(Index), true, Delays[Index]);
     }
-    await Press(Triangle, [1200, 850], false);
+    await Press(Triangle, [1200, 850], false, 0);
 }
 const Presses = { triangle: await Triangle.evaluate(() => window.Bench.Presses),
                   floor: await Floor.evaluate(() => window.Bench.Presses) };
+const Intervals = { triangle: Interval, floor: await Floor.evaluate(() => window.Bench.Interval) };
+// Each press's time on Triangle's page less the same press's on the floor's.
+const Differences = Presses.triangle.map((Ms, Index) => Ms - Presses.floor[Index]);
 const Version = Browser.version();
 await Browser.close();
 
@@ -113,7 +156,10 @@ const Figures = (Name) => ({
     startup: { median_ms: Median(Startups[Name]), min_ms: Math.min(...Startups[Name]),
                max_ms: Math.max(...Startups[Name]) },
     press_to_pixel: { median_ms: Median(Presses[Name]), p99_ms: Rank(Presses[Name], 0.99) },
+    frame_interval_ms: Intervals[Name],
 });
 console.log(JSON.stringify({ viewport: Viewport, browser: Version,
                              startup_runs: Number(Runs), presses: Presses.triangle.length,
+                             press_difference_ms: { median: Median(Differences),
+                                                    mean: Mean(Differences) },
                              triangle: Figures('triangle'), floor: Figures('floor') }, null, 2));

@@ -68,5 +68,7 @@ def target($floor): "≤ \(.limit | ratio) \($floor): \(if .met then "met" else 
         | ms) | \(.floor.press_to_pixel.median_ms | ms) | \(.ratio_to_floor.press_median
         | ratio) floor | \(.press_median_to_floor | target("floor")) |",
        "| Press to pixel, 99th percentile | \(.triangle.press_to_pixel.p99_ms | ms) | \(.floor
-        .press_to_pixel.p99_ms | ms) | \(.ratio_to_floor.press_p99 | ratio) floor | |")
+        .press_to_pixel.p99_ms | ms) | \(.ratio_to_floor.press_p99 | ratio) floor | |",
+       "| Press to pixel, Triangle's less the floor's for the same press, median (mean) | \(
+        .press_difference_ms.median | ms) (\(.press_difference_ms.mean | ms)) | | | |")
 ] | .[]
