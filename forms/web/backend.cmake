@@ -16,7 +16,9 @@ include(described_window.cmake)
 find_program(TRIANGLE_NODE node REQUIRED)
 function(forms_make_page Target)
     set(Directory ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
-    target_link_options(${Target} PRIVATE -sENVIRONMENT=web -sSINGLE_FILE=0)
+    # The page's Module gives the script only these two (page.html): it reads no other setting.
+    target_link_options(${Target} PRIVATE -sENVIRONMENT=web -sSINGLE_FILE=0
+                                          -sINCOMING_MODULE_JS_API=instantiateWasm,onAbort)
     add_custom_command(TARGET ${Target} POST_BUILD
                        COMMAND ${TRIANGLE_NODE} ${Directory}/make_page.mjs ${Directory}/page.html
                                $<TARGET_FILE:${Target}>
