@@ -88,14 +88,17 @@ async function Open(Path) {
 }
 
 // A press Delay ms after the start of one of the page's own frames (plus the way back to Node and
-// the press's way to the page, the same for both pages).
+// the press's way to the page, the same for both pages). The pointer is moved there first, so that
+// only the press is sent after the delay.
 async function Press(Page, [X, Y], Watched, Delay) {
+    await Page.mouse.move(X + 0.5, Y + 0.5);
     const Count = await Page.evaluate(async ([Watching, Delay]) => {
         window.Bench.Watching = Watching;
         await window.Bench.AfterFrame(Delay);
         return window.Bench.Presses.length;
     }, [Watched, Delay]);
-    await Page.mouse.click(X + 0.5, Y + 0.5);
+    await Page.mouse.down();
+    await Page.mouse.up();
     if (Watched)
         await Page.waitForFunction((Before) => window.Bench.Presses.length > Before, Count);
 }
