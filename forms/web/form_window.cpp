@@ -6,8 +6,6 @@
 
 #include <cmath>
 #include <emscripten/html5.h>
-#include <functional>
-#include <stdexcept>
 
 namespace forms {
 

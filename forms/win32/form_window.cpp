@@ -5,8 +5,6 @@
 #include "system_colors.h"
 #include "wide_text.h"
 
-#include <functional>
-#include <stdexcept>
 #include <system_error>
 #include <windowsx.h>
 
