@@ -138,12 +138,17 @@ class TX11Rows {
 public:
     // Whether rows can go to Window: it has its X window, on a visual that fits.
     bool Fit(const QWidget& Window);
+    // Has the server itself erase each window that fits, from now on, to Background (0xFFRRGGBB)
+    // wherever it shows part of it anew, mapped, uncovered or grown: at once, before the toolkit's
+    // repaint of that part arrives, and whether or not the program is answering.
+    void EraseWith(uint32_t Background);
     // Count pixels from Y's row at X of the window last fitted; sent at the next Flush.
     void Put(int32_t X, int32_t Y, const uint32_t* Pixels, int32_t Count);
     void Flush();
 
 private:
     bool Examine();
+    void SetBackground();
 
     xcb_connection_t* Connection = nullptr;
     xcb_window_t Target = XCB_WINDOW_NONE;
@@ -151,6 +156,7 @@ private:
     xcb_gcontext_t Context = 0;
     uint8_t Depth = 0;
     bool Fits = false;
+    std::optional<uint32_t> Background;
 };
 
 // Ends the program with one line on standard error and exit code 1 once the X server has gone,

@@ -91,6 +91,11 @@ void TFigureLayer::PutStraight(const QRect& Rect) {
     Rows.Flush();
 }
 
+void TFigureLayer::EraseWith(const QColor& Color) {
+    Rows.EraseWith(Color.rgb());
+    Rows.Fit(Window);
+}
+
 // Painting the whole window again would paint over the toolkit's copy with the same pixels, once
 // any repaint still waiting there is made.
 bool TFigureLayer::ClearStraight() {

@@ -167,6 +167,7 @@ void TQtFormWindow::SetUp(const TWindowDesign& Design) {
 void TQtFormWindow::Show(TWindowState State) {
     Placement.Apply(RestoredBounds);
     GiveOwnIcon(*this);
+    FigureLayer.EraseWith(Background);
     switch (State) {
     case TWindowState::wsNormal:
         show();

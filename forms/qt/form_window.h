@@ -45,6 +45,10 @@ public:
     // Whether each figure goes straight to the window system, leaving nothing in the image nor
     // in the toolkit's copy of the window, which then shows the background wherever it is shown.
     bool PutsStraight();
+    // Has the window system erase the window to Color itself wherever it can: its first frame is
+    // out as it is mapped, and an area uncovered shows the background even while the program is
+    // busy, as it would once repainted.
+    void EraseWith(const QColor& Color);
     // Where figures go straight: shows the whole of the toolkit's copy of the window, which is
     // what repainting the window would paint, and says so. Nothing is done elsewhere.
     bool ClearStraight();

@@ -152,8 +152,22 @@ bool TX11Rows::Fit(const QWidget& Window) {
         Connection = Now;
         Target = Id;
         Fits = Examine();
+        SetBackground();
     }
     return Fits;
+}
+
+void TX11Rows::EraseWith(uint32_t ABackground) {
+    Background = ABackground;
+    SetBackground();
+}
+
+void TX11Rows::SetBackground() {
+    if (!Fits || !Background)
+        return;
+    // A pixel holds only the depth's bits.
+    const uint32_t Pixel = Depth < 32 ? *Background & ((uint32_t{1} << Depth) - 1) : *Background;
+    xcb_change_window_attributes(Connection, Target, XCB_CW_BACK_PIXEL, &Pixel);
 }
 
 // Once a window: the visual must be true colour with 8-bit red, green and blue where 0xFFRRGGBB
