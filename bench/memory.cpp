@@ -5,6 +5,7 @@
 #include "presses.h"
 
 #include <stdexcept>
+#include <thread>
 
 namespace bench {
 
@@ -13,6 +14,7 @@ using namespace std::chrono_literals;
 TMemoryFigures MemoryAfterACycle(TServer& Server, const TWindowLook& Look,
                                  const TCommand& Command) {
     auto Program = StartShown(Server, Look, Command);
+    std::this_thread::sleep_for(ReactionTime);
     std::vector<double> Unused;
     PressCycle(Server, Look, 0, Unused);
     const auto MiB = [](long KiB) { return static_cast<double>(KiB) / 1024; };

@@ -49,10 +49,7 @@ std::vector<TSummary> MeasurePresses(TServer& Server, const TWindowLook& Look,
         for (size_t Turn = 0; Turn < Programs.size(); ++Turn) {
             const size_t Index = (Turn + static_cast<size_t>(Block)) % Programs.size();
             auto Program = StartShown(Server, Look, Programs[Index].Command);
-            // No one presses the moment a window shows: the quickest reaction takes about a fifth
-            // of a second, which leaves a program that shows its window early the time to finish
-            // its start, as it would have, and these figures the presses alone.
-            std::this_thread::sleep_for(200ms);
+            std::this_thread::sleep_for(ReactionTime);
             for (int Cycle = First; Cycle < std::min(First + BlockCycles, Cycles); ++Cycle)
                 PressCycle(Server, Look, Cycle, Milliseconds[Index]);
             EndShown(Server, Look, std::move(Program));
