@@ -23,21 +23,12 @@ protected:
 
 TEST_F(StoppedProgram, ShowsTheBackgroundWhereAWindowIsTakenAway) {
     DrawTriangle();
-    const forms::TRect Covered{250, 230, 520, 320};
-    TPicture Expected = Blank();
-    Expected.Triangle(A, B, C, F);
-    if (!KeepsCoveredPixels())
-        Expected.Erase(Covered);
     {
         Program->Signal(SIGSTOP);
         const TContinue Continue{*Program};
-        {
-            const TCover Cover(Connection, OnScreen(Covered), forms::clBlue);
-            ASSERT_EQ(NotOfColour(Screen.Grab(OnScreen(Covered)), forms::clBlue), "")
-                << "the covering window is not on screen";
-        }
-        ExpectShown(Expected, "while the program was stopped");
+        ASSERT_NO_FATAL_FAILURE(CoverAndUncover(OverB));
+        ExpectUncoveredTriangle(OverB, "while the program was stopped");
     }
-    ExpectShown(Expected, "once the program went on");
+    ExpectUncoveredTriangle(OverB, "once the program went on");
     ExpectCycleGoesOn();
 }

@@ -29,27 +29,40 @@ protected:
                 Client.Top + Shown.Bottom};
     }
 
+    // Over B and its end of the green side, and over part of the red altitude; not over A, C or F.
+    const forms::TRect OverB{250, 230, 520, 320};
+
+    // Puts another window over Area and takes it away again, once it is on screen.
+    void CoverAndUncover(const forms::TRect& Area) {
+        const TCover Cover(Connection, OnScreen(Area), forms::clBlue);
+        ASSERT_EQ(NotOfColour(Screen.Grab(OnScreen(Area)), forms::clBlue), "")
+            << "the covering window is not on screen";
+    }
+
+    // Expects the triangle once Uncovered has been covered and shown again: erased there, unless
+    // the desktop keeps what the window showed, puts it back itself and asks for no repaint.
+    void ExpectUncoveredTriangle(const forms::TRect& Uncovered, const std::string& When,
+                                 const forms::TRect& Ignored = {}) {
+        TPicture Expected = Blank();
+        Expected.Triangle(A, B, C, F);
+        if (!KeepsCoveredPixels())
+            Expected.Erase(Uncovered);
+        ExpectShown(Expected, When, Ignored);
+    }
+
     // Takes away a window that stood over a smaller one, which uncovers a ring of four rectangles
     // around it, each of which the X server names in an exposure of its own; then the smaller
     // one. Each side of the ring lies over some of the figures: the red altitude left, the green
     // side above, B's dot right and below. All of it is erased, unless the desktop keeps what
     // the window showed.
     void ExpectUncoveredRingErased() {
-        const forms::TRect Covered{250, 230, 520, 320}, Middle{320, 250, 480, 300};
-        TPicture Expected = Blank();
-        Expected.Triangle(A, B, C, F);
-        if (!KeepsCoveredPixels())
-            Expected.Erase(Covered);
+        const forms::TRect Middle{320, 250, 480, 300};
         {
             const TCover InTheMiddle(Connection, OnScreen(Middle), forms::clBlue);
-            {
-                const TCover Over(Connection, OnScreen(Covered), forms::clBlue);
-                ASSERT_EQ(NotOfColour(Screen.Grab(OnScreen(Covered)), forms::clBlue), "")
-                    << "the covering window is not on screen";
-            }
-            ExpectShown(Expected, "after the ring was uncovered", Scaled(Middle));
+            ASSERT_NO_FATAL_FAILURE(CoverAndUncover(OverB));
+            ExpectUncoveredTriangle(OverB, "after the ring was uncovered", Scaled(Middle));
         }
-        ExpectShown(Expected, "after the middle was uncovered too");
+        ExpectUncoveredTriangle(OverB, "after the middle was uncovered too");
     }
 
     void DrawTriangle() {

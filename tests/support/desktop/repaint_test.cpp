@@ -15,19 +15,8 @@ class Repaint : public TFinishedTriangleTest {};
 
 TEST_F(Repaint, UncoveringAnAreaErasesItsShapesUnlessTheDesktopKeepsThem) {
     DrawTriangle();
-    // Over B and its end of the green side, and over part of the red altitude; not over A, C or F.
-    const forms::TRect Covered{250, 230, 520, 320};
-    {
-        const TCover Cover(Connection, OnScreen(Covered), forms::clBlue);
-        ASSERT_EQ(NotOfColour(Screen.Grab(OnScreen(Covered)), forms::clBlue), "")
-            << "the covering window is not on screen";
-    }
-    TPicture Expected = Blank();
-    Expected.Triangle(A, B, C, F);
-    // A desktop that keeps what the window showed puts it back itself and asks for no repaint.
-    if (!KeepsCoveredPixels())
-        Expected.Erase(Covered);
-    ExpectShown(Expected, "after the cover was taken away");
+    ASSERT_NO_FATAL_FAILURE(CoverAndUncover(OverB));
+    ExpectUncoveredTriangle(OverB, "after the cover was taken away");
     ExpectCycleGoesOn();
 }
 
