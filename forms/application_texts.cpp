@@ -68,4 +68,11 @@ std::string Printable(std::string_view Text) {
     return Result;
 }
 
+std::string ProgramLine(std::string_view ProgramName, std::string_view Text) {
+    std::string Line(ProgramName);
+    Line += ": ";
+    Line += Text;
+    return Printable(Line) + '\n';
+}
+
 } // namespace forms

@@ -20,4 +20,9 @@ std::string ErrorBoxText(std::string_view Message);
 // itself written as \xHH, so that nothing is taken for a terminal's escape sequence.
 std::string Printable(std::string_view Text);
 
+// A line the program writes on standard error about itself: its name, a colon and Text, all of
+// it Printable, and the newline that ends it. Every such line is made here, so that none reaches
+// a terminal unescaped.
+std::string ProgramLine(std::string_view ProgramName, std::string_view Text);
+
 } // namespace forms

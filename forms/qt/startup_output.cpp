@@ -141,15 +141,15 @@ TStartupOutput::~TStartupOutput() {
 }
 
 void TStartupOutput::Fail(const std::string& Reason) {
-    std::string Line = Held.ProgramName + ": " + WithOwnBytes(Reason, "QT_QPA_PLATFORM");
+    std::string Text = WithOwnBytes(Reason, "QT_QPA_PLATFORM");
     // A library may say the same thing once for each way it tries.
     std::vector<std::string> Said;
     for (const std::string& Written : RestoreStandardError())
         if (std::find(Said.begin(), Said.end(), Written) == Said.end()) {
-            Line += "; " + Written;
+            Text += "; " + Written;
             Said.push_back(Written);
         }
-    std::fprintf(stderr, "%s\n", Printable(Line).c_str());
+    std::fputs(ProgramLine(Held.ProgramName, Text).c_str(), stderr);
     std::_Exit(1);
 }
 

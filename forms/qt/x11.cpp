@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "backend.h"
+#include "forms/application_texts.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -269,7 +270,8 @@ namespace {
 
 // What the handlers, which take no context of their own, need to know; set while a watch is on.
 struct TWatch {
-    std::string LineStart;
+    // Made beforehand, so that ending allocates nothing: it may come on any thread, at any point.
+    std::string Line;
     xcb_connection_t* Connection = nullptr;
     QtMessageHandler ToolkitHandler = nullptr;
     XIOErrorHandler XlibHandler = nullptr;
@@ -281,7 +283,7 @@ struct TWatch {
     if (Ending.test_and_set())
         for (;;)
             ::pause();
-    std::fprintf(stderr, "%s: lost the connection to the window system\n", Watch.LineStart.c_str());
+    std::fputs(Watch.Line.c_str(), stderr);
     std::exit(1);
 }
 
@@ -304,7 +306,7 @@ TLostDisplay::TLostDisplay(const std::string& ProgramName) {
     const auto* X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!Watch.Connection || !X11)
         return;
-    Watch.LineStart = ProgramName;
+    Watch.Line = ProgramLine(ProgramName, "lost the connection to the window system");
     Watch.ToolkitHandler = qInstallMessageHandler(ReportMessage);
     if (X11->display())
         Watch.XlibHandler = XSetIOErrorHandler(ReportXlibError);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 
 #include "own_session.h"
+#include "program_link.h"
+#include "shared_desktop.h"
 #include "triangle_test.h"
 #include "wait.h"
 
@@ -55,6 +57,49 @@ TEST_P(DisplayLoss, TheProgramEndsAtOnceWithOneLineAndANonZeroCode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, DisplayLoss, testing::ValuesIn(BoxCases), CaseName<TBoxCase>);
+
+namespace {
+
+// A name to start the program under that a terminal would take for a command, or for two lines,
+// and the line the program must write when its display goes.
+struct TNameCase {
+    const char* Name;
+    const char* StartedAs;
+    const char* Line;
+};
+
+const TNameCase NameCases[] = {
+    {"NameWithAnEscapeSequence", "RED\x1B[31m",
+     "Red\\x1B[31m: lost the connection to the window system\n"},
+    {"NameWithANewline", "two\nlines", "two\\x0Alines: lost the connection to the window system\n"},
+};
+
+class DisplayLossUnderAnOddName : protected TOwnSession,
+                                  public TTriangleTest,
+                                  public testing::WithParamInterface<TNameCase> {
+protected:
+    DisplayLossUnderAnOddName()
+        : TOwnSession(1280, 1024), TTriangleTest(Server.DisplayName(), {RuntimeDirectoryEntry()}),
+          Link(ProgramPath(), GetParam().StartedAs) {
+        Command = {Link.Path()};
+    }
+
+    TProgramLink Link;
+};
+
+} // namespace
+
+TEST_P(DisplayLossUnderAnOddName, TheOneLineShowsTheNameEscaped) {
+    Server.Kill();
+    const auto Ended = Program->WaitForExit(WaitLimit);
+    ASSERT_TRUE(Ended) << "the program still runs without its display";
+    ASSERT_TRUE(WIFEXITED(*Ended)) << DescribeStatus(*Ended);
+    EXPECT_EQ(WEXITSTATUS(*Ended), 1);
+    EXPECT_EQ(Program->Stderr(), GetParam().Line);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DisplayLossUnderAnOddName, testing::ValuesIn(NameCases),
+                         CaseName<TNameCase>);
 
 namespace {
 
