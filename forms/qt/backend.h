@@ -107,15 +107,19 @@ inline xcb_atom_t X11Atom(xcb_connection_t* Connection, const char* Name) {
 // one request, which a window manager finds whole: as many of them, in order, as it may carry.
 void SetX11Icon(xcb_window_t Window, std::span<const uint32_t> Pictures);
 
+// The bit of an X event's type that tells that another client sent it (SendEvent), rather than
+// the server.
+constexpr uint8_t X11SentEvent = 0x80;
+
 // What a native event filter is handed, as an X event of the given type (XCB_EXPOSE, ...) and
-// its structure; null if it is anything else.
+// its structure, sent or not; null if it is anything else.
 template <class TEvent>
 const TEvent* X11EventOf(const QByteArray& EventType, void* Message, uint8_t Type) {
     if (EventType != "xcb_generic_event_t")
         return nullptr;
     const auto* Event = static_cast<const xcb_generic_event_t*>(Message);
-    // The top bit tells only whether another client sent the event.
-    return (Event->response_type & 0x7F) == Type ? static_cast<const TEvent*>(Message) : nullptr;
+    return (Event->response_type & ~X11SentEvent) == Type ? static_cast<const TEvent*>(Message)
+                                                          : nullptr;
 }
 
 // The frame the window manager puts around a top-level window, as it says it now is. The toolkit's
@@ -183,6 +187,7 @@ private:
     static constexpr uint32_t WithdrawnState = 0, NormalState = 1, IconicState = 3;
 
     bool BlockedClose(const xcb_client_message_event_t& Client) const;
+    static bool SentButton(const QByteArray& EventType, void* Message);
     void Destroyed(xcb_window_t Window);
     void BoxUnmapped(xcb_window_t Window);
     void BoxStateChanged();

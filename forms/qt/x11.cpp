@@ -335,6 +335,8 @@ TForeignEvents::TForeignEvents(const QWidget& AMainWindow)
 }
 
 bool TForeignEvents::nativeEventFilter(const QByteArray& EventType, void* Message, qintptr*) {
+    if (SentButton(EventType, Message))
+        return true;
     if (const auto* Client =
             X11EventOf<xcb_client_message_event_t>(EventType, Message, XCB_CLIENT_MESSAGE))
         return BlockedClose(*Client);
@@ -367,6 +369,16 @@ bool TForeignEvents::BlockedClose(const xcb_client_message_event_t& Client) cons
         return false;
     QCoreApplication::exit(0);
     return true;
+}
+
+// Any X client may send a window a button's press or release, and the toolkit would take it as
+// the user's. Only the server's own count, those that XTest makes among them (for test drivers and
+// accessibility tools), as terminals take them by default.
+bool TForeignEvents::SentButton(const QByteArray& EventType, void* Message) {
+    for (const uint8_t Type : {uint8_t{XCB_BUTTON_PRESS}, uint8_t{XCB_BUTTON_RELEASE}})
+        if (const auto* Button = X11EventOf<xcb_button_press_event_t>(EventType, Message, Type))
+            return (Button->response_type & X11SentEvent) != 0;
+    return false;
 }
 
 // Any X client may destroy the program's windows, or unmap them behind the window manager's back.
@@ -432,8 +444,7 @@ std::optional<uint32_t> TForeignEvents::ManagerState(xcb_window_t Window) const 
 // toolkit takes that size for the window's and sizes its buffers to it. In every such sent event
 // the size is replaced with the one the server has for the window.
 bool TForeignEvents::SentConfigure(xcb_configure_notify_event_t& Event) const {
-    constexpr uint8_t Sent = 0x80;
-    if ((Event.response_type & Sent) == 0)
+    if ((Event.response_type & X11SentEvent) == 0)
         return false;
     xcb_get_geometry_reply_t* const Geometry =
         xcb_get_geometry_reply(Connection, xcb_get_geometry(Connection, Event.window), nullptr);

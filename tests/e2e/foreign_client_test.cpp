@@ -117,6 +117,50 @@ INSTANTIATE_TEST_SUITE_P(, ForeignConfigureNotify, testing::ValuesIn(SizeCases),
 
 namespace {
 
+struct TButtonCase {
+    const char* Name;
+    unsigned Button;
+};
+
+const TButtonCase ButtonCases[] = {{"Left", Button1}, {"Middle", Button2}, {"Right", Button3}};
+
+// Another X client sends the main window a press and a release of a button, as if the user had
+// pressed it.
+class ForeignButtonPress : public TTriangleTest, public testing::WithParamInterface<TButtonCase> {
+protected:
+    void SendButton(int Type, TPoint At) {
+        XEvent Sent{};
+        Sent.xbutton.type = Type;
+        Sent.xbutton.window = MainWindow;
+        Sent.xbutton.root = Connection.Root();
+        Sent.xbutton.x = At.X;
+        Sent.xbutton.y = At.Y;
+        Sent.xbutton.x_root = Client.Left + At.X;
+        Sent.xbutton.y_root = Client.Top + At.Y;
+        Sent.xbutton.button = GetParam().Button;
+        Sent.xbutton.same_screen = True;
+        XSendEvent(Connection.Get(), MainWindow, True,
+                   Type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &Sent);
+    }
+};
+
+} // namespace
+
+TEST_P(ForeignButtonPress, IsNotTheUsersAndDoesNotCount) {
+    const TPoint SentAt{300, 200}, PressedAt{500, 400};
+    SendButton(ButtonPress, SentAt);
+    SendButton(ButtonRelease, SentAt);
+    XSync(Connection.Get(), False);
+    // The user's own press comes after the sent one: it is A, with its dot alone.
+    Press(PressedAt, GetParam().Button);
+    ExpectShown(Blank().Dot(PressedAt), "a press after the sent one");
+}
+
+INSTANTIATE_TEST_SUITE_P(, ForeignButtonPress, testing::ValuesIn(ButtonCases),
+                         CaseName<TButtonCase>);
+
+namespace {
+
 // The window manager restarts while the box is open: it gives the windows back to the root
 // window and frames them again, unmapping each of them on the way.
 class WindowManagerRestart : public TTriangleTest {
