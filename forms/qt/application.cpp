@@ -350,6 +350,11 @@ TApplication::TApplication(int& Argc, char** Argv, TDesktopIdentity Identity)
     : Toolkit(std::make_unique<TToolkit>()) {
     // Before anything slow or anything that opens a file.
     EndAtOnceOnRequest();
+    // A write that fails must fail and be reported, or be dropped, never end the program without a
+    // word: to a window system that has gone (SIGPIPE), or to a file past the limit on the size of
+    // files (SIGXFSZ, ulimit -f), which standard error may be.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     // Every thread's allocations from the one heap: a heap of its own reserves 64 MiB of address
     // space the moment a thread first allocates, sooner or later than the start's check of the
     // room there is, so that under a limit (ulimit -v) the check could pass and the window's
@@ -367,9 +372,6 @@ TApplication::TApplication(int& Argc, char** Argv, TDesktopIdentity Identity)
     // the buttons of the error box.
     qputenv("QT_IM_MODULE", "none");
     ForgetMissingDirectories();
-    // A write to a window system that has gone must fail and be reported, not end the program
-    // silently by SIGPIPE.
-    std::signal(SIGPIPE, SIG_IGN);
     const std::optional<rlim_t> Inherited = OpenDescriptors();
     {
         const TStartupOutput Output(ProgramName);

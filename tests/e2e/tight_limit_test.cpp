@@ -205,3 +205,31 @@ TEST_P(SoftDescriptorLimit, IsRaisedAndTheWindowWorks) {
 
 INSTANTIATE_TEST_SUITE_P(, SoftDescriptorLimit, testing::ValuesIn(SoftLimitCases),
                          CaseName<TSoftLimitCase>);
+
+namespace {
+
+// Standard error is a file that may not grow (ulimit -f 0): every write to it fails. Without the
+// runtime directory the toolkit has something to say as it starts.
+class NoRoomForOutput : public TTriangleTest {
+protected:
+    NoRoomForOutput() : TTriangleTest(DisplayName(), {"XDG_RUNTIME_DIR"}) {
+        Command = UnderLimit("ulimit -f 0");
+    }
+};
+
+} // namespace
+
+TEST_F(NoRoomForOutput, TheWindowStillWorksAndEndsOnRequest) {
+    const Window Box = OpenErrorBox();
+    ASSERT_NE(Box, None);
+    ASSERT_TRUE(DismissErrorBox(Box));
+    Program->Signal(SIGTERM);
+    ExpectEndsWithCodeZero(WaitLimit, "SIGTERM");
+}
+
+TEST(NoRoomForOutputOfAFailedStart, StillEndsWithExitCodeOne) {
+    TProcess Program(UnderLimit("ulimit -f 0"), DisplayName(), {"DISPLAY", "WAYLAND_DISPLAY"});
+    const auto Ended = Program.WaitForExit(WaitLimit);
+    ASSERT_TRUE(Ended) << "the program still runs without a display";
+    EXPECT_TRUE(WIFEXITED(*Ended) && WEXITSTATUS(*Ended) == 1) << DescribeStatus(*Ended);
+}
