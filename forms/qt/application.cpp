@@ -124,6 +124,37 @@ std::optional<std::string> DescriptorProblem(std::optional<rlim_t> Inherited) {
            std::to_string(Needed);
 }
 
+// Why the stack has too little room for the program, or nothing if it has enough, raising the
+// process's own limit (ulimit -s) as far as it may first. The main thread's stack grows up to the
+// limit, and each thread the libraries start takes the limit the process started with as its
+// stack's size: below what they need, the toolkit's start, or the error box as it loads its
+// fonts, runs out of stack and crashes.
+std::optional<std::string> StackProblem() {
+    // The main thread's stack took at most 132 KiB through the start, a cycle and the error box
+    // (2027-01-04); the rest is room for other fonts, locales and the sanitizers' larger frames.
+    constexpr rlim_t Needed = rlim_t{1} << 20;
+    rlimit Limit{};
+    if (getrlimit(RLIMIT_STACK, &Limit) != 0 || Limit.rlim_cur == RLIM_INFINITY ||
+        Limit.rlim_cur >= Needed)
+        return std::nullopt;
+    if (Limit.rlim_max != RLIM_INFINITY && Limit.rlim_max < Needed)
+        return "cannot start with a stack of " + std::to_string(Limit.rlim_max / 1024) +
+               " KiB (ulimit -s): the program needs " + std::to_string(Needed / 1024) + " KiB";
+    Limit.rlim_cur = Needed;
+    if (setrlimit(RLIMIT_STACK, &Limit) != 0)
+        return std::string("cannot raise the limit of the stack (ulimit -s): ") +
+               std::strerror(errno);
+    pthread_attr_t Threads;
+    if (pthread_getattr_default_np(&Threads) == 0) {
+        size_t Size = 0;
+        if (pthread_attr_getstacksize(&Threads, &Size) == 0 && Size < Needed &&
+            pthread_attr_setstacksize(&Threads, Needed) == 0)
+            pthread_setattr_default_np(&Threads);
+        pthread_attr_destroy(&Threads);
+    }
+    return std::nullopt;
+}
+
 // The toolkit makes the directory that XDG_RUNTIME_DIR names where there is none, wherever that
 // is and as whoever runs it, root too, and likewise its own runtime directory in the one TMPDIR
 // names. A name that is no directory is left out instead, so that the toolkit takes its own place
@@ -375,8 +406,9 @@ TApplication::TApplication(int& Argc, char** Argv, TDesktopIdentity Identity)
     const std::optional<rlim_t> Inherited = OpenDescriptors();
     {
         const TStartupOutput Output(ProgramName);
-        if (const auto Problem = DescriptorProblem(Inherited))
-            TStartupOutput::Fail(*Problem);
+        for (const auto& Problem : {DescriptorProblem(Inherited), StackProblem()})
+            if (Problem)
+                TStartupOutput::Fail(*Problem);
         // Under a tight limit on memory the start itself may not fit.
         try {
             Toolkit->Argc = Argc > 0 ? 1 : 0;

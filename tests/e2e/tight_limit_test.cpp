@@ -23,7 +23,19 @@ struct TLimitCase {
     // Words the line must hold if the program ends by itself; nothing if it may come up instead.
     const char* Line;
     bool AddressSpace;
+    bool TinyStack = false;
 };
+
+// The sanitizers' runtime starts before the program does, and a stack of 16 KiB is too small
+// for it.
+void SkipTinyStackUnderSanitizers(bool TinyStack) {
+#if !TRIANGLE_STARTS_ON_A_TINY_STACK
+    if (TinyStack)
+        GTEST_SKIP() << "the sanitizers' own start overruns so small a stack";
+#else
+    (void)TinyStack;
+#endif
+}
 
 // Under Limit on the display, the program ends by itself with one line and a non-zero exit code,
 // or comes up, paints its window and ends on request with exit code 0; it never hangs.
@@ -32,6 +44,9 @@ void ExpectOneLineOrAWorkingWindow(const std::string& Display, const TLimitCase&
     if (Case.AddressSpace)
         GTEST_SKIP() << "the sanitizers need far more address space than any such limit";
 #endif
+    SkipTinyStackUnderSanitizers(Case.TinyStack);
+    if (testing::Test::IsSkipped())
+        return;
     const TXConnection Connection(Display);
     const TDesktop Desktop(Connection);
     const TScreen Screen(Connection);
@@ -101,6 +116,10 @@ const TLimitCase LimitCases[] = {
     {"ElevenOf70DescriptorsFree",
      "ulimit -n 70 && for D in $(seq 3 61); do eval \"exec $D</dev/null\"; done",
      "free of 70 file descriptors (ulimit -n)", false},
+    // A stack that the program may not make larger: the start, or the box as it loads its
+    // fonts, would run out of it.
+    {"Stack16KiB", "ulimit -s 16", "stack of 16 KiB (ulimit -s)", false, true},
+    {"Stack64KiB", "ulimit -s 64", "stack of 64 KiB (ulimit -s)", false},
     {"Address80MB", "ulimit -v 80000", nullptr, true},
     {"Address100MB", "ulimit -v 100000", nullptr, true},
     {"Address110MB", "ulimit -v 110000", nullptr, true},
@@ -175,27 +194,37 @@ INSTANTIATE_TEST_SUITE_P(, TightLimitOnAHugeScreen, testing::ValuesIn(HugeScreen
 
 namespace {
 
-// A limit on descriptors that the program may raise itself, with few or most of them open.
+// A limit that the program may raise itself: on descriptors, with few or most of them open, and
+// on the stack, which the start and the box's fonts would overrun.
 struct TSoftLimitCase {
     const char* Name;
     const char* Limit;
+    bool TinyStack = false;
 };
 
 const TSoftLimitCase SoftLimitCases[] = {
-    {"Ten", "ulimit -Sn 10"},
-    {"TwentyFourMostlyTaken",
+    {"TenDescriptors", "ulimit -Sn 10"},
+    {"TwentyFourDescriptorsMostlyTaken",
      "ulimit -Sn 24 && for D in $(seq 3 18); do eval \"exec $D</dev/null\"; done"},
+    {"Stack16KiB", "ulimit -Ss 16", true},
+    {"Stack32KiB", "ulimit -Ss 32"},
+    {"Stack64KiB", "ulimit -Ss 64"},
 };
 
-class SoftDescriptorLimit : public TTriangleTest,
-                            public testing::WithParamInterface<TSoftLimitCase> {
+class SoftLimit : public TTriangleTest, public testing::WithParamInterface<TSoftLimitCase> {
 protected:
-    SoftDescriptorLimit() { Command = UnderLimit(GetParam().Limit); }
+    SoftLimit() { Command = UnderLimit(GetParam().Limit); }
+
+    void SetUp() override {
+        SkipTinyStackUnderSanitizers(GetParam().TinyStack);
+        if (!IsSkipped())
+            TTriangleTest::SetUp();
+    }
 };
 
 } // namespace
 
-TEST_P(SoftDescriptorLimit, IsRaisedAndTheWindowWorks) {
+TEST_P(SoftLimit, IsRaisedAndTheWindowWorks) {
     const Window Box = OpenErrorBox();
     ASSERT_NE(Box, None);
     ASSERT_TRUE(DismissErrorBox(Box));
@@ -203,8 +232,7 @@ TEST_P(SoftDescriptorLimit, IsRaisedAndTheWindowWorks) {
     ExpectEndsWithCodeZero(WaitLimit, "SIGTERM");
 }
 
-INSTANTIATE_TEST_SUITE_P(, SoftDescriptorLimit, testing::ValuesIn(SoftLimitCases),
-                         CaseName<TSoftLimitCase>);
+INSTANTIATE_TEST_SUITE_P(, SoftLimit, testing::ValuesIn(SoftLimitCases), CaseName<TSoftLimitCase>);
 
 namespace {
 
