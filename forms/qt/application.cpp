@@ -43,9 +43,12 @@ namespace forms {
 TApplication* Application = nullptr;
 
 // The toolkit and, beside it, the watch on its connection. The toolkit keeps a reference to the
-// argument count it was given.
+// arguments it was given.
 struct TToolkit {
     int Argc = 0;
+    // The program's own name, where the name it was started under has no file name.
+    std::string OwnName;
+    char* OwnArgv[2] = {};
     std::unique_ptr<QApplication> Widgets;
     std::unique_ptr<TLostDisplay> LostDisplay;
 };
@@ -411,8 +414,17 @@ TApplication::TApplication(int& Argc, char** Argv, TDesktopIdentity Identity)
                 TStartupOutput::Fail(*Problem);
         // Under a tight limit on memory the start itself may not fit.
         try {
-            Toolkit->Argc = Argc > 0 ? 1 : 0;
-            Toolkit->Widgets = std::make_unique<QApplication>(Toolkit->Argc, Argv);
+            // The toolkit names the windows' class (WM_CLASS), which ties them to the menu entry,
+            // after the file name the program was started under; where that is none, after the
+            // executable's.
+            Toolkit->Argc = 1;
+            char** ToolkitArgv = Argv;
+            if (Argc == 0 || ExecutableStem(Argv[0]).empty()) {
+                Toolkit->OwnName = ExecutablePath().filename().string();
+                Toolkit->OwnArgv[0] = Toolkit->OwnName.data();
+                ToolkitArgv = Toolkit->OwnArgv;
+            }
+            Toolkit->Widgets = std::make_unique<QApplication>(Toolkit->Argc, ToolkitArgv);
             Output.RequireScreen();
             for (const auto& Problem : {X11ScreenProblem(), ScaleFactorProblem(), RoomProblem()})
                 if (Problem)

@@ -139,6 +139,37 @@ INSTANTIATE_TEST_SUITE_P(, WindowIdentity, testing::ValuesIn(DesktopCases), Case
 
 namespace {
 
+// Names to start the program under that hold no file name to name a window's class after.
+struct TNamelessCase {
+    const char* Name;
+    const char* StartedAs;
+};
+
+const TNamelessCase NamelessCases[] = {
+    {"Empty", ""}, {"ADirectory", "somewhere/"}, {"OnlyAnExtension", ".triangle"}};
+
+class StartedUnderNoFileName : public TTriangleTest,
+                               public testing::WithParamInterface<TNamelessCase> {
+protected:
+    StartedUnderNoFileName() {
+        Command = {"bash", "-c", "exec -a \"$1\" \"$0\"", ProgramPath(), GetParam().StartedAs};
+    }
+};
+
+} // namespace
+
+TEST_P(StartedUnderNoFileName, IsStillNamedAsItsMenuEntry) {
+    const auto [Instance, Class] = Desktop.Class(MainWindow);
+    EXPECT_EQ(Class, DesktopEntryValue("StartupWMClass"))
+        << "WM_CLASS: " << Instance << ", " << Class;
+    EXPECT_FALSE(Instance.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, StartedUnderNoFileName, testing::ValuesIn(NamelessCases),
+                         CaseName<TNamelessCase>);
+
+namespace {
+
 // On the shared desktop, with an icon theme that has the menu entry's icon.
 class ThemeIcon : protected TDataDirectory, public TTriangleTest {
 protected:
