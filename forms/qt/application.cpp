@@ -173,10 +173,7 @@ void ForgetMissingDirectories() {
 
 // ---- Once the toolkit has started, with its screens
 
-// Why the toolkit's scale factor, QT_SCALE_FACTOR, gives the program no pixels to work in, or
-// nothing if it does or is not set. The toolkit takes any number there: zero, a negative number
-// or an infinite one gives the window no sensible size, and one so large or so small that a screen
-// measures less than one of the program's pixels, or more than a widget may, gives it no window.
+// The toolkit's scale factor, which it takes as any number.
 constexpr const char* ScaleFactorName = "QT_SCALE_FACTOR";
 
 // The scale factor's setting as the one line shows it.
@@ -185,6 +182,9 @@ std::string ScaleFactorSetting() {
            Printable(qEnvironmentVariable(ScaleFactorName).toStdString());
 }
 
+// Why the scale factor, as set, gives the program no pixels to work in, or nothing if it does or
+// is not set: zero, a negative number or an infinite one gives the window no sensible size, and
+// one so small that a window would measure no screen pixel gives it no window.
 std::optional<std::string> ScaleFactorProblem() {
     if (!qEnvironmentVariableIsSet(ScaleFactorName))
         return std::nullopt;
@@ -204,12 +204,51 @@ std::optional<std::string> ScaleFactorProblem() {
         return "cannot use " + Setting +
                ": a window of the program's could measure less than one "
                "of the screen's pixels";
+    return std::nullopt;
+}
+
+// What sets the screens' scale where it is set: the toolkit's variables, and the X resource from
+// which it takes a screen's dots per inch. Empty where nothing is.
+std::string ScaleSettings() {
+    std::string Settings;
+    const auto Add = [&](const std::string& Setting) {
+        Settings += (Settings.empty() ? "" : ", ") + Setting;
+    };
+    for (const char* Name :
+         {ScaleFactorName, "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_USE_PHYSICAL_DPI"})
+        if (qEnvironmentVariableIsSet(Name))
+            Add(std::string(Name) + "=" + Printable(qEnvironmentVariable(Name).toStdString()));
+    if (const auto Dpi = X11Resource("Xft.dpi"))
+        Add("Xft.dpi: " + Printable(*Dpi));
+    return Settings;
+}
+
+// Why the screens, at the scale the toolkit gives them, hold no window of the program's that is of
+// use, or nothing if they do. The scale may come from the toolkit's variables or from the screen's
+// dots per inch, and any of them may make a screen too small for a window, or larger than a widget
+// may be: the window would be shown off the screen, or not at all.
+std::optional<std::string> ScaleProblem() {
+    if (auto Problem = ScaleFactorProblem())
+        return Problem;
+    // The smallest screen a window is of use on, in the program's pixels: the smallest one the
+    // program is tried on, 320 x 240, at a scale of two.
+    constexpr QSize Smallest(160, 120);
     for (const QScreen* Screen : QGuiApplication::screens()) {
         const QSize Size = Screen->geometry().size();
-        if (Size.isEmpty() || Size.width() > QWIDGETSIZE_MAX || Size.height() > QWIDGETSIZE_MAX)
-            return "cannot use " + Setting + ": a screen would measure " +
-                   std::to_string(Size.width()) + " x " + std::to_string(Size.height()) +
-                   " of the program's pixels";
+        if (Size.width() >= Smallest.width() && Size.height() >= Smallest.height() &&
+            Size.width() <= QWIDGETSIZE_MAX && Size.height() <= QWIDGETSIZE_MAX)
+            continue;
+        const bool TooSmall = Size.width() < Smallest.width() || Size.height() < Smallest.height();
+        const QSize Bound = TooSmall ? Smallest : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        const std::string Settings = ScaleSettings();
+        char Scale[32];
+        std::snprintf(Scale, sizeof Scale, "%g", Screen->devicePixelRatio());
+        return "cannot open the window: at a scale of " + std::string(Scale) +
+               (Settings.empty() ? "" : " (" + Settings + ")") + " a screen measures " +
+               std::to_string(Size.width()) + " x " + std::to_string(Size.height()) +
+               " of the program's pixels, and a window " +
+               (TooSmall ? "needs at least " : "may measure at most ") +
+               std::to_string(Bound.width()) + " x " + std::to_string(Bound.height());
     }
     return std::nullopt;
 }
@@ -426,7 +465,7 @@ TApplication::TApplication(int& Argc, char** Argv, TDesktopIdentity Identity)
             }
             Toolkit->Widgets = std::make_unique<QApplication>(Toolkit->Argc, ToolkitArgv);
             Output.RequireScreen();
-            for (const auto& Problem : {X11ScreenProblem(), ScaleFactorProblem(), RoomProblem()})
+            for (const auto& Problem : {X11ScreenProblem(), ScaleProblem(), RoomProblem()})
                 if (Problem)
                     TStartupOutput::Fail(*Problem);
             ApplyDesktopIdentity(Identity);

@@ -103,6 +103,11 @@ inline xcb_atom_t X11Atom(xcb_connection_t* Connection, const char* Name) {
     return X11Atoms(Connection, {Name}).front();
 }
 
+// The value of the resource Name in the X server's resource database (RESOURCE_MANAGER, as xrdb
+// loads it), as the toolkit reads it at its start; nothing where it is not set or the window
+// system is another.
+std::optional<std::string> X11Resource(std::string_view Name);
+
 // Sets a window's icon (_NET_WM_ICON) to pictures in the layout of TDesktopIdentity's Icon, in
 // one request, which a window manager finds whole: as many of them, in order, as it may carry.
 void SetX11Icon(xcb_window_t Window, std::span<const uint32_t> Pictures);

@@ -58,6 +58,32 @@ std::vector<xcb_atom_t> X11Atoms(xcb_connection_t* Connection,
     return Atoms;
 }
 
+std::optional<std::string> X11Resource(std::string_view Name) {
+    const auto* X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    const char* const Resources =
+        X11Connection() && X11 && X11->display() ? XResourceManagerString(X11->display()) : nullptr;
+    if (!Resources)
+        return std::nullopt;
+    // A line each, "name:\tvalue".
+    const auto SkipBlanks = [](std::string_view& Text) {
+        Text.remove_prefix(std::min(Text.size(), Text.find_first_not_of(" \t")));
+    };
+    for (std::string_view Rest = Resources; !Rest.empty();) {
+        std::string_view Line = Rest.substr(0, Rest.find('\n'));
+        Rest.remove_prefix(std::min(Rest.size(), Line.size() + 1));
+        if (!Line.starts_with(Name))
+            continue;
+        Line.remove_prefix(Name.size());
+        SkipBlanks(Line);
+        if (!Line.starts_with(':'))
+            continue;
+        Line.remove_prefix(1);
+        SkipBlanks(Line);
+        return std::string(Line);
+    }
+    return std::nullopt;
+}
+
 // ---- The screen
 
 namespace {

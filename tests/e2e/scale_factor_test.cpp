@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 
 #include "failed_start.h"
+#include "own_session.h"
 #include "shared_desktop.h"
 #include "triangle_test.h"
 #include "wait.h"
+
+#include <X11/Xatom.h>
 
 using namespace e2e;
 using forms::TPoint;
@@ -67,6 +70,9 @@ const TScaleCase UnusableCases[] = {
     // Small enough for every screen to fit a widget, too small for a window of the program's.
     {"TwoTenThousandths", "0.0002"},
     {"SixTenThousandths", "0.0006"},
+    // A window's pixels in range, but a screen of 6 x 5 of them: the window would be put far off
+    // the screen, and show nothing.
+    {"TwoHundred", "200"},
 };
 
 class UnusableScaleFactor : public testing::TestWithParam<TScaleCase> {};
@@ -81,3 +87,41 @@ TEST_P(UnusableScaleFactor, EndsTheStartWithOneLineAndExitCodeOne) {
 
 INSTANTIATE_TEST_SUITE_P(, UnusableScaleFactor, testing::ValuesIn(UnusableCases),
                          CaseName<TScaleCase>);
+
+namespace {
+
+// The dots per inch that the X resources give the screen, which the toolkit scales by.
+struct TDpiCase {
+    const char* Name;
+    const char* Dpi;
+    // The scale that must show in the line.
+    const char* Scale;
+};
+
+const TDpiCase UnusableDpiCases[] = {{"TwentyThousand", "20000", "208.333"},
+                                     {"TwoThousand", "2000", "20.8333"}};
+
+class UnusableDotsPerInch : protected TOwnSession, public testing::TestWithParam<TDpiCase> {
+protected:
+    UnusableDotsPerInch() : TOwnSession(1280, 1024) {}
+};
+
+} // namespace
+
+TEST_P(UnusableDotsPerInch, EndsTheStartWithOneLineAndExitCodeOne) {
+    const std::string Resource = std::string("Xft.dpi:\t") + GetParam().Dpi + "\n";
+    {
+        const TXConnection Connection(Server.DisplayName());
+        XChangeProperty(Connection.Get(), Connection.Root(), Connection.Intern("RESOURCE_MANAGER"),
+                        XA_STRING, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(Resource.data()),
+                        static_cast<int>(Resource.size()));
+        XSync(Connection.Get(), False);
+    }
+    TProcess Program({ProgramPath()}, Server.DisplayName(), {RuntimeDirectoryEntry()});
+    ExpectTheStartFails(Program, std::string("at a scale of ") + GetParam().Scale +
+                                     " (Xft.dpi: " + GetParam().Dpi + ")");
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnusableDotsPerInch, testing::ValuesIn(UnusableDpiCases),
+                         CaseName<TDpiCase>);
