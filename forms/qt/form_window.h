@@ -98,6 +98,8 @@ private:
     // and the bounds last asked for.
     int MovesLeft = 0;
     QRect Requested;
+    // While bounds are asked for: the toolkit's echo of them is not the window manager's answer.
+    bool Asking = false;
     // Once placed: where the window stands, until it is seen elsewhere.
     QRect PlacedAt;
 };

@@ -4,6 +4,7 @@
 #include "form_window.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <QWidget>
 
 namespace forms {
@@ -41,6 +42,8 @@ void TRestorePlacement::Restored() {
 }
 
 void TRestorePlacement::Check() {
+    if (Asking)
+        return;
     if (Window.windowState() != Qt::WindowNoState)
         Phase = TPhase::Idle;
     if (Phase == TPhase::Idle)
@@ -67,16 +70,27 @@ void TRestorePlacement::Check() {
     } else {
         --MovesLeft;
         Requested = Wanted;
+        // The toolkit takes the bounds for the window's at once and says so before it returns.
+        // That is no answer: the window manager's notices of its own restore may come first.
+        Asking = true;
         Window.setGeometry(Wanted);
+        Asking = false;
     }
 }
 
 bool TRestorePlacement::nativeEventFilter(const QByteArray& EventType, void* Message, qintptr*) {
-    const auto* Property =
-        X11EventOf<xcb_property_notify_event_t>(EventType, Message, XCB_PROPERTY_NOTIFY);
-    if (Property && Property->window == Window.internalWinId() &&
-        Property->atom == FrameExtentsAtom)
+    const auto Id = Window.internalWinId();
+    if (const auto* Property =
+            X11EventOf<xcb_property_notify_event_t>(EventType, Message, XCB_PROPERTY_NOTIFY);
+        Property && Property->window == Id && Property->atom == FrameExtentsAtom)
         Check();
+    else if (const auto* Configure =
+                 X11EventOf<xcb_configure_notify_event_t>(EventType, Message, XCB_CONFIGURE_NOTIFY);
+             Configure && Configure->window == Id && Phase == TPhase::Placing)
+        // The toolkit tells of the window's bounds only where they differ from those it holds,
+        // which may still be the ones it took from the request: its answer is checked once the
+        // toolkit has read it.
+        QTimer::singleShot(0, &Window, [this] { Check(); });
     return false;
 }
 
