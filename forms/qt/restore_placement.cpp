@@ -4,8 +4,10 @@
 #include "form_window.h"
 
 #include <QCoreApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 namespace forms {
 
@@ -14,6 +16,15 @@ namespace {
 // Each step of the window manager's answer moves the window at most once. Only a request for
 // other bounds counts: the notices of one already made come later, under load several at once.
 constexpr int MovesPerRestore = 8;
+
+// Outer bounds that Area holds whole, title bar and all, as a window manager places a new window:
+// the bounds themselves where they fit, else moved in, and shrunk to Area where larger.
+QRect Inside(const QRect& Bounds, const QRect& Area) {
+    const QSize Size = Bounds.size().boundedTo(Area.size());
+    return QRect(std::clamp(Bounds.left(), Area.left(), Area.left() + Area.width() - Size.width()),
+                 std::clamp(Bounds.top(), Area.top(), Area.top() + Area.height() - Size.height()),
+                 Size.width(), Size.height());
+}
 
 } // namespace
 
@@ -26,7 +37,9 @@ TRestorePlacement::TRestorePlacement(QWidget& AWindow) : Window(AWindow) {
 }
 
 QRect TRestorePlacement::Target() const {
-    return Bounds - FrameExtents(Window).value_or(QMargins());
+    // The screen's work area: what its panels leave to windows.
+    return Inside(Bounds, Window.screen()->availableGeometry()) -
+           FrameExtents(Window).value_or(QMargins());
 }
 
 void TRestorePlacement::Apply(const QRect& ABounds) {
@@ -38,6 +51,7 @@ void TRestorePlacement::Restored() {
     Phase = TPhase::Placing;
     MovesLeft = MovesPerRestore;
     Requested = QRect();
+    MaximisedAt = Window.geometry();
     Check();
 }
 
@@ -60,11 +74,11 @@ void TRestorePlacement::Check() {
         Phase = TPhase::Placing; // a new frame: the outer bounds are kept
         MovesLeft = MovesPerRestore;
     }
-    if (Now == Wanted) {
+    if (Now == Wanted && Now != MaximisedAt) {
         Phase = TPhase::Placed;
         PlacedAt = Now;
-    } else if (Wanted == Requested) {
-        return; // asked for already; its answer is still to come
+    } else if (Now == Wanted || Wanted == Requested) {
+        return; // not restored yet, or asked for already: the answer is still to come
     } else if (MovesLeft == 0) {
         Phase = TPhase::Idle;
     } else {
