@@ -66,11 +66,13 @@ private:
 };
 
 // Puts a top-level window at its designed outer bounds, frame included, when it is shown and
-// each time it is restored from maximised. The window manager puts a restored window back where
-// it first stood, in a frame it had not drawn then, and names the frame it draws now in steps of
-// their own, in no fixed order with its moves of the window. So after a restore every move,
-// resize and change of frame is checked, and the window moved, until it stands at its bounds in
-// the frame last named; a later change of frame keeps the bounds while the window stays there.
+// each time it is restored from maximised; on a screen whose work area cannot hold them, moved
+// into it, and shrunk to it where they are larger, so that the title bar is in reach. The window
+// manager puts a restored window back where it first stood, in a frame it had not drawn then,
+// and names the frame it draws now in steps of their own, in no fixed order with its moves of
+// the window. So after a restore every move, resize and change of frame is checked, and the
+// window moved, until it stands at its bounds in the frame last named; a later change of frame
+// keeps the bounds while the window stays there.
 // (restore_placement.cpp)
 class TRestorePlacement final : public QAbstractNativeEventFilter {
 public:
@@ -98,6 +100,12 @@ private:
     // and the bounds last asked for.
     int MovesLeft = 0;
     QRect Requested;
+    // While bounds are asked for: the toolkit's echo of them is not the window manager's answer.
+    bool Asking = false;
+    // Where the window stood maximised. Bounds there are no placement: while the window manager
+    // has yet to restore the window, the frame read can still be the maximised one, and with it
+    // bounds that fill the work area give the maximised window's.
+    QRect MaximisedAt;
     // Once placed: where the window stands, until it is seen elsewhere.
     QRect PlacedAt;
 };

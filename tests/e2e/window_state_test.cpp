@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 
+#include "own_session.h"
 #include "triangle_test.h"
 #include "wait.h"
 
@@ -12,23 +13,27 @@ using forms::TPoint;
 
 namespace {
 
+// The window's designed outer bounds, frame included.
+const forms::TRect Designed{295, 218, 295 + 696, 218 + 480};
+
 class WindowState : public TTriangleTest {
 protected:
-    // Restores the window and expects it at its designed outer bounds, frame included, once the
+    using TTriangleTest::TTriangleTest;
+
+    // Restores the window and expects it at the outer bounds Expected, frame included, once the
     // frame is a normal window's: on the way there the window manager names the frame in steps
     // of their own, and for a moment the bounds can hold with the maximised window's frame.
-    void Restore() {
+    void Restore(const forms::TRect& Expected = Designed) {
         Desktop.RequestRestore(MainWindow);
-        const forms::TRect Designed{295, 218, 295 + 696, 218 + 480};
         const auto NormalFrame = Desktop.NormalFrameExtents();
         ASSERT_FALSE(NormalFrame.empty()) << "the window manager tells no frame";
         forms::TRect Frame;
         EXPECT_TRUE(WaitUntil([&] {
             Frame = Desktop.Frame(MainWindow);
-            return Frame == Designed && !Desktop.Maximised(MainWindow) &&
+            return Frame == Expected && !Desktop.Maximised(MainWindow) &&
                    Desktop.FrameExtents(MainWindow) == NormalFrame;
         })) << "the restored window stands at "
-            << Describe(Frame) << " instead of " << Describe(Designed);
+            << Describe(Frame) << " instead of " << Describe(Expected);
         Client = Desktop.ClientArea(MainWindow);
     }
 };
@@ -98,3 +103,72 @@ TEST_F(WindowState, ClosingMidCycleEndsTheProgramWithExitCodeZero) {
     constexpr std::chrono::seconds Promptly{5};
     ExpectEndsWithCodeZero(Promptly, "the close request");
 }
+
+namespace {
+
+// Screens that the designed bounds do not fit, one way or both, and the outer bounds the restored
+// window must have there: moved into the work area, and shrunk to it where it is smaller, so that
+// the title bar and its buttons can be reached. The work area is the screen less a panel along
+// its top, if the row has one.
+struct TSmallScreenCase {
+    const char* Name;
+    int32_t Width, Height;
+    int32_t Panel; // the panel's height; 0 for none
+    forms::TRect Frame;
+};
+
+const TSmallScreenCase SmallScreenCases[] = {
+    {"LowerThanTheWindow", 1024, 600, 0, {295, 120, 295 + 696, 600}},
+    {"NarrowerThanTheWindow", 640, 800, 0, {0, 218, 640, 218 + 480}},
+    {"SmallerBothWays", 640, 400, 0, {0, 0, 640, 400}},
+    {"SmallerBothWaysUnderAPanel", 640, 400, 30, {0, 30, 640, 400}},
+    {"Tiny", 320, 240, 0, {0, 0, 320, 240}},
+};
+
+class SmallScreen : protected TOwnSession,
+                    public WindowState,
+                    public testing::WithParamInterface<TSmallScreenCase> {
+protected:
+    SmallScreen()
+        : TOwnSession(GetParam().Width, GetParam().Height),
+          WindowState(Server.DisplayName(), {RuntimeDirectoryEntry()}) {}
+
+    // A dock along the top of the screen, Height high, as a desktop's panel is: the window
+    // manager leaves the rest of the screen to windows. It goes with the test's connection.
+    void AddPanel(int32_t Height) {
+        Display* const X = Connection.Get();
+        const int32_t Width = GetParam().Width;
+        const Window Panel =
+            XCreateSimpleWindow(X, Connection.Root(), 0, 0, static_cast<unsigned>(Width),
+                                static_cast<unsigned>(Height), 0, 0, 0);
+        const Atom Dock = Connection.Intern("_NET_WM_WINDOW_TYPE_DOCK");
+        XChangeProperty(X, Panel, Connection.Intern("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32,
+                        PropModeReplace, reinterpret_cast<const unsigned char*>(&Dock), 1);
+        // Left, right, top and bottom, then where each runs along its edge: the top's across.
+        const long Strut[12] = {0, 0, Height, 0, 0, 0, 0, 0, 0, Width - 1, 0, 0};
+        XChangeProperty(X, Panel, Connection.Intern("_NET_WM_STRUT_PARTIAL"), XA_CARDINAL, 32,
+                        PropModeReplace, reinterpret_cast<const unsigned char*>(Strut), 12);
+        XMapWindow(X, Panel);
+        XSync(X, False);
+    }
+};
+
+} // namespace
+
+TEST_P(SmallScreen, RestoringPutsTheWholeFrameInTheWorkAreaAndDrawsWherePressed) {
+    const TSmallScreenCase& Case = GetParam();
+    if (Case.Panel > 0)
+        AddPanel(Case.Panel);
+    const forms::TRect Area{0, Case.Panel, Case.Width, Case.Height};
+    forms::TRect Told;
+    ASSERT_TRUE(WaitUntil([&] { return (Told = Desktop.WorkArea()) == Area; }))
+        << "the window manager's work area is " << Describe(Told) << ", not " << Describe(Area);
+
+    Restore(Case.Frame);
+    const TPoint A{100, 100};
+    Press(A);
+    ExpectShown(Blank().Dot(A), "a press after restoring");
+}
+
+INSTANTIATE_TEST_SUITE_P(, SmallScreen, testing::ValuesIn(SmallScreenCases),
+                         CaseName<TSmallScreenCase>);

@@ -198,6 +198,17 @@ forms::TRect TDesktop::Frame(Window Client) const {
             Area.Bottom + Extent(3)};
 }
 
+forms::TRect TDesktop::WorkArea() const {
+    // Left, top, width and height for each desktop in turn.
+    const auto Areas = Property(Connection.Root(), "_NET_WORKAREA", XA_CARDINAL);
+    const auto Current = Property(Connection.Root(), "_NET_CURRENT_DESKTOP", XA_CARDINAL);
+    const size_t At = 4 * (Current.empty() ? 0 : Current[0]);
+    if (Areas.size() < At + 4)
+        return {};
+    const auto Item = [&](size_t Index) { return static_cast<int32_t>(Areas[At + Index]); };
+    return {Item(0), Item(1), Item(0) + Item(2), Item(1) + Item(3)};
+}
+
 void TDesktop::SendMessage(Window Target, Window About, const char* Type, long Event,
                            std::initializer_list<long> Data) const {
     XEvent Message{};

@@ -57,6 +57,9 @@ public:
     forms::TRect Frame(Window Client) const;
     // _NET_FRAME_EXTENTS: left, right, top, bottom; empty if the window has none.
     std::vector<unsigned long> FrameExtents(Window Client) const;
+    // The part of the screen that the window manager leaves to windows on the current desktop
+    // (_NET_WORKAREA); empty if it tells none.
+    forms::TRect WorkArea() const;
     // The frame the window manager would put around a new normal window, as it answers a request
     // to tell it; empty if it does not answer within Limit.
     std::vector<unsigned long>
