@@ -23,19 +23,7 @@ struct TLimitCase {
     // Words the line must hold if the program ends by itself; nothing if it may come up instead.
     const char* Line;
     bool AddressSpace;
-    bool TinyStack = false;
 };
-
-// The sanitizers' runtime starts before the program does, and a stack of 16 KiB is too small
-// for it.
-void SkipTinyStackUnderSanitizers(bool TinyStack) {
-#if !TRIANGLE_STARTS_ON_A_TINY_STACK
-    if (TinyStack)
-        GTEST_SKIP() << "the sanitizers' own start overruns so small a stack";
-#else
-    (void)TinyStack;
-#endif
-}
 
 // Under Limit on the display, the program ends by itself with one line and a non-zero exit code,
 // or comes up, paints its window and ends on request with exit code 0; it never hangs.
@@ -44,9 +32,6 @@ void ExpectOneLineOrAWorkingWindow(const std::string& Display, const TLimitCase&
     if (Case.AddressSpace)
         GTEST_SKIP() << "the sanitizers need far more address space than any such limit";
 #endif
-    SkipTinyStackUnderSanitizers(Case.TinyStack);
-    if (testing::Test::IsSkipped())
-        return;
     const TXConnection Connection(Display);
     const TDesktop Desktop(Connection);
     const TScreen Screen(Connection);
@@ -117,8 +102,10 @@ const TLimitCase LimitCases[] = {
      "ulimit -n 70 && for D in $(seq 3 61); do eval \"exec $D</dev/null\"; done",
      "free of 70 file descriptors (ulimit -n)", false},
     // A stack that the program may not make larger: the start, or the box as it loads its
-    // fonts, would run out of it.
-    {"Stack16KiB", "ulimit -s 16", "stack of 16 KiB (ulimit -s)", false, true},
+    // fonts, would run out of it. Below about 20 KiB the system's loader may run out of it before
+    // the program's first line (13 starts of 200 at 16 KiB), where nothing of the program's can
+    // say so.
+    {"Stack24KiB", "ulimit -s 24", "stack of 24 KiB (ulimit -s)", false},
     {"Stack64KiB", "ulimit -s 64", "stack of 64 KiB (ulimit -s)", false},
     {"Address80MB", "ulimit -v 80000", nullptr, true},
     {"Address100MB", "ulimit -v 100000", nullptr, true},
@@ -199,14 +186,13 @@ namespace {
 struct TSoftLimitCase {
     const char* Name;
     const char* Limit;
-    bool TinyStack = false;
 };
 
 const TSoftLimitCase SoftLimitCases[] = {
     {"TenDescriptors", "ulimit -Sn 10"},
     {"TwentyFourDescriptorsMostlyTaken",
      "ulimit -Sn 24 && for D in $(seq 3 18); do eval \"exec $D</dev/null\"; done"},
-    {"Stack16KiB", "ulimit -Ss 16", true},
+    {"Stack24KiB", "ulimit -Ss 24"},
     {"Stack32KiB", "ulimit -Ss 32"},
     {"Stack64KiB", "ulimit -Ss 64"},
 };
@@ -214,12 +200,6 @@ const TSoftLimitCase SoftLimitCases[] = {
 class SoftLimit : public TTriangleTest, public testing::WithParamInterface<TSoftLimitCase> {
 protected:
     SoftLimit() { Command = UnderLimit(GetParam().Limit); }
-
-    void SetUp() override {
-        SkipTinyStackUnderSanitizers(GetParam().TinyStack);
-        if (!IsSkipped())
-            TTriangleTest::SetUp();
-    }
 };
 
 } // namespace
