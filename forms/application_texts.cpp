@@ -2,8 +2,8 @@
 
 #include "application_texts.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <cstdio>
 
 namespace forms {
 
@@ -52,20 +52,28 @@ size_t PrintableSequence(std::string_view Text) {
 } // namespace
 
 std::string Printable(std::string_view Text) {
-    std::string Result;
-    while (!Text.empty()) {
-        size_t Length = PrintableSequence(Text);
-        if (Length > 0) {
-            Result += Text.substr(0, Length);
-        } else {
-            char Escape[5];
-            std::snprintf(Escape, sizeof Escape, "\\x%02X", static_cast<uint8_t>(Text[0]));
-            Result += Escape;
-            Length = 1;
-        }
-        Text.remove_prefix(Length);
-    }
+    // An escape, the longest, takes four characters for a byte.
+    std::string Result(4 * Text.size(), '\0');
+    Result.resize(PrintableInto(Text, Result));
     return Result;
+}
+
+size_t PrintableInto(std::string_view Text, std::span<char> Buffer) {
+    size_t Written = 0;
+    while (!Text.empty()) {
+        constexpr char Digits[] = "0123456789ABCDEF";
+        const auto Byte = static_cast<uint8_t>(Text[0]);
+        const char Escape[] = {'\\', 'x', Digits[Byte >> 4], Digits[Byte & 0xF]};
+        const size_t Length = PrintableSequence(Text);
+        const std::string_view Piece =
+            Length > 0 ? Text.substr(0, Length) : std::string_view(Escape, sizeof Escape);
+        if (Piece.size() > Buffer.size() - Written)
+            break;
+        Piece.copy(Buffer.data() + Written, Piece.size());
+        Written += Piece.size();
+        Text.remove_prefix(std::max<size_t>(Length, 1));
+    }
+    return Written;
 }
 
 std::string ProgramLine(std::string_view ProgramName, std::string_view Text) {

@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,10 @@ std::string ErrorBoxText(std::string_view Message);
 // control character, every byte that is not part of a valid UTF-8 sequence and the backslash
 // itself written as \xHH, so that nothing is taken for a terminal's escape sequence.
 std::string Printable(std::string_view Text);
+
+// Printable's text written into Buffer without allocating, as much of it as Buffer holds, leaving
+// off whatever character or escape would not fit whole; its length.
+size_t PrintableInto(std::string_view Text, std::span<char> Buffer);
 
 // A line the program writes on standard error about itself: its name, a colon and Text, all of
 // it Printable, and the newline that ends it. Every such line is made here, so that none reaches

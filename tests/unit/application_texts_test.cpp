@@ -56,6 +56,25 @@ const TTextCase PrintableCases[] = {
     {"Nothing", "", ""},
 };
 
+// Printable's text in a buffer of Room bytes.
+struct TBufferCase {
+    const char* Name;
+    const char* Given;
+    size_t Room;
+    const char* Expected;
+};
+
+class PrintableTextIn : public testing::TestWithParam<TBufferCase> {};
+
+const TBufferCase BufferCases[] = {
+    {"RoomToSpare", "tab\there", 32, "tab\\x09here"},
+    {"JustRoom", "tab\there", 11, "tab\\x09here"},
+    {"CutBeforeAnEscape", "tab\there", 6, "tab"},
+    {"CutAfterAnEscape", "tab\there", 8, "tab\\x09h"},
+    {"CutBeforeAUtf8Character", "grün", 3, "gr"},
+    {"NoRoom", "tab", 0, ""},
+};
+
 } // namespace
 
 TEST_P(ExecutableStemOf, IsTheFileNameCutAtItsFirstDot) {
@@ -75,3 +94,14 @@ TEST_P(PrintableTextOf, EscapesWhatATerminalWouldObey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, PrintableTextOf, testing::ValuesIn(PrintableCases), CaseName<TTextCase>);
+
+TEST_P(PrintableTextIn, HoldsWholeCharactersAndEscapesAsFarAsItReaches) {
+    const TBufferCase& Case = GetParam();
+    // Beyond the room given, the buffer must stay as it was.
+    std::string Buffer(Case.Room + 8, '#');
+    const size_t Length = PrintableInto(Case.Given, std::span(Buffer).first(Case.Room));
+    EXPECT_EQ(Buffer.substr(0, Length), Case.Expected);
+    EXPECT_EQ(Buffer.substr(Case.Room), std::string(8, '#'));
+}
+
+INSTANTIATE_TEST_SUITE_P(, PrintableTextIn, testing::ValuesIn(BufferCases), CaseName<TBufferCase>);
