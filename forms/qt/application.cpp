@@ -469,6 +469,7 @@ TApplication::TApplication(int& Argc, char** Argv, TDesktopIdentity Identity)
                 if (Problem)
                     TStartupOutput::Fail(*Problem);
             ApplyDesktopIdentity(Identity);
+            Output.WriteHeld();
         } catch (const std::bad_alloc&) {
             TStartupOutput::Fail("not enough memory to start");
         }

@@ -31,8 +31,9 @@ std::string TitleFromExecutable(std::string_view Path);
 
 // What the toolkit, and the libraries beneath it, say while the toolkit starts: its messages and
 // whatever is written straight to standard error. Held back while this lives, so that a start
-// that fails says one thing, in one line; written out once the start has gone well. Debug output,
-// there only when someone asks for it, is written at once. (startup_output.cpp)
+// that fails says one thing, in one line; written out once the start has gone well, or else
+// dropped. Debug output, there only when someone asks for it, is written at once.
+// (startup_output.cpp)
 class TStartupOutput {
 public:
     explicit TStartupOutput(const std::string& ProgramName);
@@ -45,6 +46,8 @@ public:
     [[noreturn]] static void Fail(const std::string& Reason);
     // Fails the start if the toolkit came up without a screen to show the window on.
     void RequireScreen() const;
+    // Writes out what was held, once the start has gone well.
+    void WriteHeld() const;
 };
 
 // Calls Do(Width, Height, Pixels) for each picture of an icon in the layout of TDesktopIdentity's

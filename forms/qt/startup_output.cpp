@@ -57,13 +57,20 @@ std::optional<QString> HeldCause() {
     return std::nullopt;
 }
 
-// Descriptor 2 back where it was; what was written to it meanwhile, line by line.
-std::vector<std::string> RestoreStandardError() {
-    if (Held.Written < 0)
-        return {};
+// Descriptor 2 back where it was, what was written to it meanwhile still held.
+void GiveBackStandardError() {
+    if (Held.StandardError < 0)
+        return;
     std::fflush(stderr);
     dup2(Held.StandardError, STDERR_FILENO);
     close(std::exchange(Held.StandardError, -1));
+}
+
+// Descriptor 2 back where it was; what was written to it meanwhile, line by line.
+std::vector<std::string> RestoreStandardError() {
+    GiveBackStandardError();
+    if (Held.Written < 0)
+        return {};
     std::string Text;
     char Buffer[4096];
     off_t Offset = 0;
@@ -130,7 +137,16 @@ TStartupOutput::TStartupOutput(const std::string& ProgramName) {
             close(Descriptor);
 }
 
+// Allocates nothing: whatever was not written out goes unsaid.
 TStartupOutput::~TStartupOutput() {
+    GiveBackStandardError();
+    if (Held.Written >= 0)
+        close(std::exchange(Held.Written, -1));
+    qInstallMessageHandler(Held.Previous);
+    Held.Messages.clear();
+}
+
+void TStartupOutput::WriteHeld() const {
     for (const std::string& Line : RestoreStandardError())
         std::fprintf(stderr, "%s\n", Printable(Line).c_str());
     qInstallMessageHandler(Held.Previous);
