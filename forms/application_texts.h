@@ -28,7 +28,8 @@ size_t PrintableInto(std::string_view Text, std::span<char> Buffer);
 
 // A line the program writes on standard error about itself: its name, a colon and Text, all of
 // it Printable, and the newline that ends it. Every such line is made here, so that none reaches
-// a terminal unescaped.
+// a terminal unescaped, but for one that nothing may be allocated for: that one is made
+// beforehand, through PrintableInto.
 std::string ProgramLine(std::string_view ProgramName, std::string_view Text);
 
 } // namespace forms

@@ -471,7 +471,7 @@ TApplication::TApplication(int& Argc, char** Argv, TDesktopIdentity Identity)
             ApplyDesktopIdentity(Identity);
             Output.WriteHeld();
         } catch (const std::bad_alloc&) {
-            TStartupOutput::Fail("not enough memory to start");
+            EndOutOfMemory();
         }
     }
     Toolkit->LostDisplay = std::make_unique<TLostDisplay>(ProgramName);
@@ -506,6 +506,9 @@ int TApplication::Run() {
 // ---- The error box
 
 void TApplication::ShowException(const std::exception& Error) {
+    // No box can be built once memory has run out.
+    if (dynamic_cast<const std::bad_alloc*>(&Error))
+        EndOutOfMemory();
     QWidget* const Owner = Forms.empty() ? nullptr : &WindowOf(*Forms.front());
     QMessageBox Box(QMessageBox::Critical, QString::fromStdString(ApplicationTitle),
                     QString::fromStdString(ErrorBoxText(Error.what())), QMessageBox::Ok, Owner);

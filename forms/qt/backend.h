@@ -50,6 +50,13 @@ public:
     void WriteHeld() const;
 };
 
+// Ends the process with exit code 1 and one line on standard error: the program's name, and that
+// memory ran out. It allocates nothing, the line being made beforehand, under the name of the file
+// the program was started as until a TStartupOutput names it. So ends, too, from before the
+// program's first line on and on any thread, a std::bad_alloc that nothing catches, where the
+// runtime would abort. (startup_output.cpp)
+[[noreturn]] void EndOutOfMemory();
+
 // Calls Do(Width, Height, Pixels) for each picture of an icon in the layout of TDesktopIdentity's
 // Icon, in order; a picture that the rest cannot hold ends the icon.
 template <class TDo> void ForEachPicture(std::span<const uint32_t> Pictures, TDo Do) {
