@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
+#include <QList>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
@@ -233,7 +234,10 @@ std::optional<std::string> ScaleProblem() {
     // The smallest screen a window is of use on, in the program's pixels: the smallest one the
     // program is tried on, 320 x 240, at a scale of two.
     constexpr QSize Smallest(160, 120);
-    for (const QScreen* Screen : QGuiApplication::screens()) {
+    // Held const: going through the list as handed out would first copy the toolkit's own, and
+    // its copying writes through a failed allocation.
+    const QList<QScreen*> Screens = QGuiApplication::screens();
+    for (const QScreen* Screen : Screens) {
         const QSize Size = Screen->geometry().size();
         if (Size.width() >= Smallest.width() && Size.height() >= Smallest.height() &&
             Size.width() <= QWIDGETSIZE_MAX && Size.height() <= QWIDGETSIZE_MAX)
@@ -266,7 +270,9 @@ std::optional<std::string> RoomProblem() {
     // each thread still had a heap of its own.
     size_t Needed = 96 * Mebibyte;
     size_t Largest = 0;
-    for (const QScreen* Screen : QGuiApplication::screens()) {
+    // Held const, as in ScaleProblem.
+    const QList<QScreen*> Screens = QGuiApplication::screens();
+    for (const QScreen* Screen : Screens) {
         const QSizeF Pixels = QSizeF(Screen->size()) * Screen->devicePixelRatio();
         Largest = std::max(Largest, static_cast<size_t>(Pixels.width() * Pixels.height()));
     }

@@ -49,6 +49,7 @@ const TFailingCase FailingCases[] = {
     {"TheEndRequest", 0, "TEndRequestC", true},
     {"NoneWhereTheStartsOutputGoes", 0, "TStartupOutputD", false, 1, TExpected::NothingThere,
      false},
+    {"NoneInTheScaleCheck", 0, "ScaleProblem", false, 1, TExpected::NothingThere},
     // Its first is the exception's, which the runtime has room for when memory runs out; then
     // its text.
     {"TheVerticalSidesError", AtTheBox, "ComputeBaseLine", true, 2},
