@@ -233,8 +233,10 @@ bool TDesktop::SyncWithProgram(Window Client, std::chrono::milliseconds Limit) c
     const auto Protocols = static_cast<long>(Connection.Intern("WM_PROTOCOLS"));
     const auto Ping = static_cast<long>(Connection.Intern("_NET_WM_PING"));
     // The program answers on the root window, where the window manager listens, and we with it
-    // meanwhile. The request's serial number tells this answer from others.
-    XSelectInput(X, Root, SubstructureNotifyMask);
+    // meanwhile: for the masks that Wine sends it with, or the toolkit. The request's serial
+    // number tells this answer from others.
+    constexpr long Answers = SubstructureNotifyMask | StructureNotifyMask;
+    XSelectInput(X, Root, Answers);
     const auto Serial = static_cast<long>(NextRequest(X));
     SendMessage(Client, Client, "WM_PROTOCOLS", NoEventMask,
                 {Ping, Serial, static_cast<long>(Client)});
@@ -253,7 +255,7 @@ bool TDesktop::SyncWithProgram(Window Client, std::chrono::milliseconds Limit) c
     XSelectInput(X, Root, NoEventMask);
     XSync(X, False);
     XEvent Other;
-    while (XCheckWindowEvent(X, Root, SubstructureNotifyMask, &Other)) {
+    while (XCheckWindowEvent(X, Root, Answers, &Other)) {
     }
     return Answered;
 }
