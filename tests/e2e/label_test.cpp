@@ -21,4 +21,4 @@ const TLabelCase LabelCases[] = {AtScale("AtScaleOne", 1), AtScale("AtScaleTwo",
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(, Labels, testing::ValuesIn(LabelCases), CaseName<TLabelCase>);
+INSTANTIATE_TEST_SUITE_P(, Labels, AfterEachWindowChange(LabelCases), CombinedCaseName);

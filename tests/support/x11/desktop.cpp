@@ -261,13 +261,19 @@ bool TDesktop::SyncWithProgram(Window Client, std::chrono::milliseconds Limit) c
 }
 
 void TDesktop::RequestRestore(Window Client) const {
-    constexpr long Remove = 0;
+    ChangeState(Client, false, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ");
+}
+
+void TDesktop::RequestFullScreen(Window Client, bool FullScreen) const {
+    ChangeState(Client, FullScreen, "_NET_WM_STATE_FULLSCREEN");
+}
+
+void TDesktop::ChangeState(Window Client, bool Add, const char* State, const char* Other) const {
     constexpr long FromApplication = 1;
     SendMessage(Connection.Root(), Client, "_NET_WM_STATE",
                 SubstructureRedirectMask | SubstructureNotifyMask,
-                {Remove, static_cast<long>(Connection.Intern("_NET_WM_STATE_MAXIMIZED_VERT")),
-                 static_cast<long>(Connection.Intern("_NET_WM_STATE_MAXIMIZED_HORZ")),
-                 FromApplication});
+                {Add ? 1 : 0, static_cast<long>(Connection.Intern(State)),
+                 Other ? static_cast<long>(Connection.Intern(Other)) : 0, FromApplication});
 }
 
 void TDesktop::RequestMinimise(Window Client) const {
