@@ -450,6 +450,10 @@ TApplication::TApplication(int& Argc, char** Argv, TDesktopIdentity Identity)
     // None of our controls takes text, so no input method is loaded and set up; keys still reach
     // the buttons of the error box.
     qputenv("QT_IM_MODULE", "none");
+    // A window with a parent that is given an X window of its own, as the error box is for its
+    // icon, leaves the other children of its parent as they are: by default the toolkit gives each
+    // of them an X window too, and the main window's labels would take the presses on them.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     ForgetMissingDirectories();
     const std::optional<rlim_t> Inherited = OpenDescriptors();
     {

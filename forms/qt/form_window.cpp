@@ -99,6 +99,18 @@ TShiftState ShiftStateOf(const QMouseEvent& Event, bool Double) {
                               .Double = Double});
 }
 
+// Where a press is in the window, in its pixels at any scale; its whole part is the pixel that
+// holds the pressed point of the screen. The window system hands the press to the X window under
+// it: the window's own, or a control's where the control has one. The event's scene position is
+// exact, but in that X window; its position in this widget is rounded, then moved by that X
+// window's place here, which is thus their difference rounded alike, none for the window's own.
+// The toolkit puts a control's X window at its place scaled to the screen's pixels, and rounded.
+QPointF PressedPoint(const QMouseEvent& Event, qreal Scale) {
+    const QPointF InReceiver = Event.scenePosition();
+    const QPoint Place = Event.position().toPoint() - InReceiver.toPoint();
+    return InReceiver + QPointF(Place * Scale) / Scale;
+}
+
 // The window's pixels that a rectangle of the screen's touches, at any scale.
 QRect InWindowPixels(const xcb_expose_event_t& Event, qreal Scale) {
     const auto Outward = [Scale](int Native, bool Far) {
@@ -270,10 +282,7 @@ void TQtFormWindow::Press(const QMouseEvent& Event, bool Double) {
     const auto Button = MouseButtonOf(Event.button());
     if (!Button)
         return;
-    // The window's pixel that holds the pressed point of the screen, at any scale. The event's
-    // position is rounded to the nearest pixel; its position in the window, which is this widget,
-    // is not.
-    const QPointF Position = Event.scenePosition();
+    const QPointF Position = PressedPoint(Event, devicePixelRatioF());
     MouseDown(*Button, ShiftStateOf(Event, Double), static_cast<int32_t>(std::floor(Position.x())),
               static_cast<int32_t>(std::floor(Position.y())));
 }

@@ -22,11 +22,12 @@ struct TScaleCase {
 const TScaleCase FractionalCases[] = {
     {"Half", "0.5"}, {"ThreeQuarters", "0.75"}, {"NineTenths", "0.9"}};
 
-// Positions are the screen's pixels here: the fixture's scale is one.
-class FractionalScaleFactor : public TTriangleTest, public testing::WithParamInterface<TScaleCase> {
+// The program at a scale factor that makes its pixels no whole number of the screen's; positions
+// are the screen's pixels here, the fixture's scale one.
+class AtScaleFactor : public TTriangleTest {
 protected:
-    FractionalScaleFactor()
-        : TTriangleTest(DisplayName(), {std::string("QT_SCALE_FACTOR=") + GetParam().Factor}) {}
+    explicit AtScaleFactor(std::vector<std::string> Extra)
+        : TTriangleTest(DisplayName(), std::move(Extra)) {}
 
     void ExpectResembles(const TPicture& Expected, const std::string& When) {
         std::string Difference;
@@ -36,6 +37,12 @@ protected:
             }))
             ADD_FAILURE() << When << ": " << Difference;
     }
+};
+
+class FractionalScaleFactor : public AtScaleFactor, public testing::WithParamInterface<TScaleCase> {
+protected:
+    FractionalScaleFactor()
+        : AtScaleFactor({std::string("QT_SCALE_FACTOR=") + GetParam().Factor}) {}
 };
 
 } // namespace
@@ -56,6 +63,68 @@ TEST_P(FractionalScaleFactor, DrawsTheConstructionWherePressed) {
 
 INSTANTIATE_TEST_SUITE_P(, FractionalScaleFactor, testing::ValuesIn(FractionalCases),
                          CaseName<TScaleCase>);
+
+namespace {
+
+// A screen column beside Label5's left or right side, at a scale factor of 1.3, where screen
+// column X holds the program's pixel X / 1.3, whole: the label's pixels 104 to 108 are columns
+// 136 to 141, column 135 holds pixel 103 and column 142 pixel 109.
+struct TLabelEdgeCase {
+    const char* Name;
+    int32_t Column;
+    bool OnTheLabel;
+};
+
+const TLabelEdgeCase LabelEdgeCases[] = {{"LeftOfIt", 135, false},
+                                         {"ItsLeftColumn", 136, true},
+                                         {"ItsRightColumn", 141, true},
+                                         {"RightOfIt", 142, false}};
+
+// With a native window for every control, the label's own X window stands at its place scaled
+// and rounded, from column 135: a press there reaches the label's window, yet is the window's.
+struct TControlsCase {
+    const char* Name;
+    std::vector<std::string> Environment;
+};
+
+const TControlsCase ControlsCases[] = {{"InTheWindow", {}},
+                                       {"InNativeWindows", {"QT_USE_NATIVE_WINDOWS=1"}}};
+
+class LabelEdgeAtScaleOnePointThree
+    : public AtScaleFactor,
+      public testing::WithParamInterface<std::tuple<TLabelEdgeCase, TControlsCase>> {
+protected:
+    LabelEdgeAtScaleOnePointThree() : AtScaleFactor(Environment()) {}
+
+private:
+    static std::vector<std::string> Environment() {
+        std::vector<std::string> Extra = std::get<TControlsCase>(GetParam()).Environment;
+        Extra.emplace_back("QT_SCALE_FACTOR=1.3");
+        return Extra;
+    }
+};
+
+} // namespace
+
+// A press that is the window's draws the first dot, and the next press the side from it.
+TEST_P(LabelEdgeAtScaleOnePointThree, IsTheLabelsOnlyOnItsPixels) {
+    const TLabelEdgeCase& Edge = std::get<TLabelEdgeCase>(GetParam());
+    // The program's row 38, within the label's 32 to 44.
+    const TPoint Pressed{Edge.Column, 50}, Next{600, 600};
+    Press(Pressed);
+    Press(Next);
+    TPicture Expected = Blank();
+    if (Edge.OnTheLabel)
+        Expected.Dot(Next);
+    else
+        Expected.Dot(Pressed).Dot(Next).Line(forms::clGreen, Pressed, Next);
+    ExpectResembles(Expected, "after the press beside the label and the next");
+}
+
+INSTANTIATE_TEST_SUITE_P(, LabelEdgeAtScaleOnePointThree,
+                         testing::Combine(testing::ValuesIn(LabelEdgeCases),
+                                          testing::ValuesIn(ControlsCases)),
+                         CombinedCaseName);
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 // Declared in the unnamed namespace, where the test files declare their rows, so that GoogleTest
 // finds PrintTo by argument-dependent lookup for every row of every file that includes this.
@@ -22,6 +23,19 @@ concept NamedCase = requires(const TCase& Case) {
 template <NamedCase TCase> std::string CaseName(const testing::TestParamInfo<TCase>& Info) {
     return std::string(Info.param.Name);
 }
+
+// Names each row of a table made of tables (testing::Combine) by its parts' names, joined by "_".
+// An object, since a table's name for its rows is one argument of a macro.
+constexpr auto CombinedCaseName =
+    []<NamedCase... TCases>(const testing::TestParamInfo<std::tuple<TCases...>>& Info) {
+    std::string Name;
+    std::apply(
+        [&](const TCases&... Parts) {
+            (Name.append(Name.empty() ? "" : "_").append(Parts.Name), ...);
+        },
+        Info.param);
+    return Name;
+};
 
 // Prints a row as its Name wherever GoogleTest shows a parameter (--gtest_list_tests, a failure),
 // in place of the row's raw bytes, whose pointers change from build to build.

@@ -17,4 +17,4 @@ const TLabelCase LabelCases[] = {{.Name = "AroundTheOuterSidesAndOnTheHiddenLabe
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(, Labels, testing::ValuesIn(LabelCases), CaseName<TLabelCase>);
+INSTANTIATE_TEST_SUITE_P(, Labels, AfterEachWindowChange(LabelCases), CombinedCaseName);

@@ -2,11 +2,73 @@
 
 #include "labels.h"
 #include "shared_desktop.h"
+#include "wait.h"
 
 using namespace e2e;
 using forms::TPoint;
 
-Labels::Labels() : TTriangleTest(DisplayName(), GetParam().Environment, GetParam().Scale) {}
+namespace {
+
+const TLabelCase& Case(const TLabelRun& Run) {
+    return std::get<TLabelCase>(Run);
+}
+
+} // namespace
+
+Labels::Labels()
+    : TTriangleTest(DisplayName(), Case(GetParam()).Environment, Case(GetParam()).Scale) {}
+
+void Labels::SetUp() {
+    ASSERT_NO_FATAL_FAILURE(TTriangleTest::SetUp());
+    switch (std::get<TWindowChangeCase>(GetParam()).Change) {
+    case TWindowChange::Nothing:
+        break;
+    case TWindowChange::ErrorBoxes:
+        ASSERT_NO_FATAL_FAILURE(ShowAndCloseErrorBoxes());
+        break;
+    case TWindowChange::MinimiseAndRestore:
+        ASSERT_NO_FATAL_FAILURE(MinimiseAndRestore());
+        break;
+    case TWindowChange::FullScreenAndBack:
+        ASSERT_NO_FATAL_FAILURE(FullScreenAndBack());
+        break;
+    }
+    // Until the window shows in full, a press may miss it: the window manager lets a window that
+    // comes back from minimised grow from its icon.
+    ExpectShown(Blank(), std::string(std::get<TWindowChangeCase>(GetParam()).Name) +
+                             ", with the count at zero");
+}
+
+// Every press within the program's pixels at scale two too.
+void Labels::ShowAndCloseErrorBoxes() {
+    Press({300, 100});
+    // A vertical side opens the box at B, and C, whose foot fails in turn, opens it again.
+    for (const TPoint At : {TPoint{300, 400}, TPoint{500, 250}}) {
+        Press(At);
+        const Window Box = WaitForErrorBox();
+        ASSERT_NE(Box, None);
+        ASSERT_TRUE(DismissErrorBox(Box)) << "Return did not close the box";
+    }
+    Press({500, 450});
+}
+
+// Its size changed without leaving the maximised state: restored, the window is moved to its
+// bounds for a while, and a move that comes once it is maximised again can restore it again.
+void Labels::FullScreenAndBack() {
+    const forms::TRect Maximised = Client;
+    const forms::TRect WholeScreen{0, 0, Screen.Width(), Screen.Height()};
+    Desktop.RequestFullScreen(MainWindow, true);
+    ASSERT_TRUE(WaitUntil([&] { return Desktop.ClientArea(MainWindow) == WholeScreen; }))
+        << "the window does not fill the screen: it stands at "
+        << Describe(Desktop.ClientArea(MainWindow));
+    // Once the program has answered, it has seen its window take the whole screen.
+    ASSERT_TRUE(Desktop.SyncWithProgram(MainWindow)) << "the program did not answer";
+    Desktop.RequestFullScreen(MainWindow, false);
+    ASSERT_TRUE(WaitUntil([&] {
+        return Desktop.ClientArea(MainWindow) == Maximised && Desktop.Maximised(MainWindow);
+    })) << "the window did not come back maximised: it stands at "
+        << Describe(Desktop.ClientArea(MainWindow));
+}
 
 void Labels::PressEveryLabelPoint() {
     for (const TPoint At : LabelPoints)
@@ -25,25 +87,25 @@ void Labels::PressNextToLabel(const TNextToLabel& Point) {
 TEST_P(Labels, PressesOnThemDrawNothingAndDoNotCount) {
     // Each round of label presses comes before a press whose drawing shows that they neither drew
     // a dot nor advanced the count.
-    const TLabelCycle& Case = GetParam().Cycle;
-    const TPoint A = Case.A.At, B = Case.B.At, NextA = Case.NextA.At, NextB = Case.NextB.At;
+    const TLabelCycle& Cycle = Case(GetParam()).Cycle;
+    const TPoint A = Cycle.A.At, B = Cycle.B.At, NextA = Cycle.NextA.At, NextB = Cycle.NextB.At;
     PressEveryLabelPoint();
-    PressNextToLabel(Case.A);
+    PressNextToLabel(Cycle.A);
     ExpectShown(Blank().Dot(A), "A next to a label, after the label presses");
     PressEveryLabelPoint();
-    PressNextToLabel(Case.B);
+    PressNextToLabel(Cycle.B);
     ExpectShown(Blank().Dot(A).Dot(B).Line(forms::clGreen, A, B),
                 "B next to a label, after the label presses");
     PressEveryLabelPoint();
-    Press(Case.C);
-    ExpectShown(Blank().Triangle(A, B, Case.C, Case.F), "C after the label presses");
+    Press(Cycle.C);
+    ExpectShown(Blank().Triangle(A, B, Cycle.C, Cycle.F), "C after the label presses");
     PressEveryLabelPoint();
     Press({600, 400});
     ExpectShown(Blank(), "the clearing press after the label presses");
 
-    PressNextToLabel(Case.NextA);
+    PressNextToLabel(Cycle.NextA);
     PressEveryLabelPoint();
-    PressNextToLabel(Case.NextB);
+    PressNextToLabel(Cycle.NextB);
     ExpectShown(Blank().Dot(NextA).Dot(NextB).Line(forms::clGreen, NextA, NextB),
                 "the next A and B at the labels' other sides");
 }

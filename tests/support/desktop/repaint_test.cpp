@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 
 #include "finished_triangle.h"
-#include "wait.h"
 
 using namespace e2e;
 
@@ -28,22 +27,7 @@ TEST_F(Repaint, UncoveringARingErasesAllOfIt) {
 
 TEST_F(Repaint, MinimisingAndRestoringErasesEveryShape) {
     DrawTriangle();
-    const forms::TRect Before = Client;
-    Desktop.RequestMinimise(MainWindow);
-    ASSERT_TRUE(WaitUntilGone(MainWindow)) << "the window was not minimised";
-    // Once the program has answered, it has handled what came before: the minimising too.
-    if (TellsOfMinimisingLate()) {
-        ASSERT_TRUE(Desktop.SyncWithProgram(MainWindow)) << "the program did not answer";
-    }
-
-    Desktop.RequestActivate(MainWindow);
-    ASSERT_TRUE(WaitUntil([&] {
-        return Desktop.Viewable(MainWindow) && Desktop.ActiveWindow() == MainWindow;
-    })) << "the window did not come back";
-    EXPECT_TRUE(WaitUntil([&] { return Desktop.ClientArea(MainWindow) == Before; }))
-        << "the window came back at " << Describe(Desktop.ClientArea(MainWindow)) << " instead of "
-        << Describe(Before);
-    EXPECT_TRUE(Desktop.Maximised(MainWindow));
+    ASSERT_NO_FATAL_FAILURE(MinimiseAndRestore());
     ExpectShown(Blank(), "after restoring");
     ExpectCycleGoesOn();
 }

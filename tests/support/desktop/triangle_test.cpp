@@ -175,6 +175,25 @@ bool TTriangleTest::WaitUntilGone(Window Gone) {
     return WaitUntil([&] { return !Desktop.Viewable(Gone); });
 }
 
+void TTriangleTest::MinimiseAndRestore() {
+    const forms::TRect Before = Client;
+    Desktop.RequestMinimise(MainWindow);
+    ASSERT_TRUE(WaitUntilGone(MainWindow)) << "the window was not minimised";
+    // Once the program has answered, it has handled what came before: the minimising too.
+    if (TellsOfMinimisingLate()) {
+        ASSERT_TRUE(Desktop.SyncWithProgram(MainWindow)) << "the program did not answer";
+    }
+
+    Desktop.RequestActivate(MainWindow);
+    ASSERT_TRUE(WaitUntil([&] {
+        return Desktop.Viewable(MainWindow) && Desktop.ActiveWindow() == MainWindow;
+    })) << "the window did not come back";
+    EXPECT_TRUE(WaitUntil([&] { return Desktop.ClientArea(MainWindow) == Before; }))
+        << "the window came back at " << Describe(Desktop.ClientArea(MainWindow)) << " instead of "
+        << Describe(Before);
+    EXPECT_TRUE(Desktop.Maximised(MainWindow));
+}
+
 void TTriangleTest::ExpectEndsWithCodeZero(std::chrono::milliseconds Limit,
                                            const std::string& What) {
     const auto Ended = Program->WaitForExit(Limit);

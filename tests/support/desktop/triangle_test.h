@@ -68,6 +68,10 @@ protected:
     bool DismissErrorBox(Window Box);
     // Waits until Window is no longer on screen; whether it went.
     bool WaitUntilGone(Window Gone);
+    // Minimises the window and brings it back, as a taskbar does; a failure unless it comes back
+    // maximised where it stood. The window manager may still be growing it from its icon, where
+    // a press would miss it, until the client area shows in full.
+    void MinimiseAndRestore();
     // Waits up to Limit for the program to end, told to by What, and expects exit code 0.
     void ExpectEndsWithCodeZero(std::chrono::milliseconds Limit, const std::string& What);
     // Expects the hand pointer over the whole client area, the labels included.

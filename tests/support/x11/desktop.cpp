@@ -244,8 +244,10 @@ bool TDesktop::SyncWithProgram(Window Client, std::chrono::milliseconds Limit) c
     const auto Protocols = static_cast<long>(Connection.Intern("WM_PROTOCOLS"));
     const auto Ping = static_cast<long>(Connection.Intern("_NET_WM_PING"));
     // The program answers on the root window, where the window manager listens, and we with it
-    // meanwhile. The request's serial number tells this answer from others.
-    XSelectInput(X, Root, SubstructureNotifyMask);
+    // meanwhile: for the masks that Wine sends it with, or the toolkit. The request's serial
+    // number tells this answer from others.
+    constexpr long Answers = SubstructureNotifyMask | StructureNotifyMask;
+    XSelectInput(X, Root, Answers);
     const auto Serial = static_cast<long>(NextRequest(X));
     SendMessage(Client, Client, "WM_PROTOCOLS", NoEventMask,
                 {Ping, Serial, static_cast<long>(Client)});
@@ -264,19 +266,25 @@ bool TDesktop::SyncWithProgram(Window Client, std::chrono::milliseconds Limit) c
     XSelectInput(X, Root, NoEventMask);
     XSync(X, False);
     XEvent Other;
-    while (XCheckWindowEvent(X, Root, SubstructureNotifyMask, &Other)) {
+    while (XCheckWindowEvent(X, Root, Answers, &Other)) {
     }
     return Answered;
 }
 
 void TDesktop::RequestRestore(Window Client) const {
-    constexpr long Remove = 0;
+    ChangeState(Client, false, "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ");
+}
+
+void TDesktop::RequestFullScreen(Window Client, bool FullScreen) const {
+    ChangeState(Client, FullScreen, "_NET_WM_STATE_FULLSCREEN");
+}
+
+void TDesktop::ChangeState(Window Client, bool Add, const char* State, const char* Other) const {
     constexpr long FromApplication = 1;
     SendMessage(Connection.Root(), Client, "_NET_WM_STATE",
                 SubstructureRedirectMask | SubstructureNotifyMask,
-                {Remove, static_cast<long>(Connection.Intern("_NET_WM_STATE_MAXIMIZED_VERT")),
-                 static_cast<long>(Connection.Intern("_NET_WM_STATE_MAXIMIZED_HORZ")),
-                 FromApplication});
+                {Add ? 1 : 0, static_cast<long>(Connection.Intern(State)),
+                 Other ? static_cast<long>(Connection.Intern(Other)) : 0, FromApplication});
 }
 
 void TDesktop::RequestMinimise(Window Client) const {

@@ -15,7 +15,8 @@
 namespace e2e {
 
 // Top-level windows as the window manager and the X properties describe them, and the requests a
-// person makes through the window manager: restore, minimise, activate or close a window.
+// person makes through the window manager: restore a window, show it on the whole screen,
+// minimise, activate or close it.
 class TDesktop {
 public:
     explicit TDesktop(const TXConnection& AConnection);
@@ -75,6 +76,9 @@ public:
 
     // Asks the window manager to take the window out of the maximised state.
     void RequestRestore(Window Client) const;
+    // Asks the window manager to show the window on the whole screen without its frame, or to
+    // show it as it was again, as a desktop's key for it does.
+    void RequestFullScreen(Window Client, bool FullScreen) const;
     // Asks the window manager to minimise the window, as its title-bar button does.
     void RequestMinimise(Window Client) const;
     // Asks the window manager to bring the window back and give it the keyboard, as a taskbar does.
@@ -84,6 +88,8 @@ public:
 
 private:
     std::vector<unsigned long> Property(Window Client, const char* Name, Atom Type) const;
+    // Adds one or two states of _NET_WM_STATE to the window, or takes them away.
+    void ChangeState(Window Client, bool Add, const char* State, const char* Other = nullptr) const;
     void SendMessage(Window Target, Window About, const char* Type, long Event,
                      std::initializer_list<long> Data) const;
 
