@@ -99,8 +99,8 @@ TShiftState ShiftStateOf(const QMouseEvent& Event, bool Double) {
                               .Double = Double});
 }
 
-// Where a press is in the window, in its pixels at any scale; its whole part is the pixel that
-// holds the pressed point of the screen. The window system hands the press to the X window under
+// Where a press is in the window, in its pixels at any scale; rounded down, the pixel that holds
+// the pressed point of the screen. The window system hands the press to the X window under
 // it: the window's own, or a control's where the control has one. The event's scene position is
 // exact, but in that X window; its position in this widget is rounded, then moved by that X
 // window's place here, which is thus their difference rounded alike, none for the window's own.

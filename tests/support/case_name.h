@@ -24,14 +24,15 @@ template <NamedCase TCase> std::string CaseName(const testing::TestParamInfo<TCa
     return std::string(Info.param.Name);
 }
 
-// Names each row of a table made of tables (testing::Combine) by its parts' names, joined by "_".
-// An object, since a table's name for its rows is one argument of a macro.
+// Names each row of a table made of tables (testing::Combine) by the names of its rows in each,
+// joined by "_". An object, not a function template: a macro's argument could not name the
+// template's arguments, whose commas would split it.
 constexpr auto CombinedCaseName =
     []<NamedCase... TCases>(const testing::TestParamInfo<std::tuple<TCases...>>& Info) {
     std::string Name;
     std::apply(
-        [&](const TCases&... Parts) {
-            (Name.append(Name.empty() ? "" : "_").append(Parts.Name), ...);
+        [&](const TCases&... Rows) {
+            (Name.append(Name.empty() ? "" : "_").append(Rows.Name), ...);
         },
         Info.param);
     return Name;
