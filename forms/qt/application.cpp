@@ -46,7 +46,8 @@ TApplication* Application = nullptr;
 // The toolkit and, beside it, the watch on its connection. The toolkit keeps a reference to the
 // arguments it was given.
 struct TToolkit {
-    int Argc = 0;
+    // The program's name alone: it reads no arguments.
+    int Argc = 1;
     // The program's own name, where the name it was started under has no file name.
     std::string OwnName;
     char* OwnArgv[2] = {};
@@ -177,10 +178,9 @@ void ForgetMissingDirectories() {
 // The toolkit's scale factor, which it takes as any number.
 constexpr const char* ScaleFactorName = "QT_SCALE_FACTOR";
 
-// The scale factor's setting as the one line shows it.
-std::string ScaleFactorSetting() {
-    return std::string(ScaleFactorName) + "=" +
-           Printable(qEnvironmentVariable(ScaleFactorName).toStdString());
+// An environment variable's setting as the one line shows it.
+std::string Setting(const char* Name) {
+    return std::string(Name) + "=" + Printable(qEnvironmentVariable(Name).toStdString());
 }
 
 // Why the scale factor, as set, gives the program no pixels to work in, or nothing if it does or
@@ -194,15 +194,15 @@ std::optional<std::string> ScaleFactorProblem() {
     const double Factor = qEnvironmentVariable(ScaleFactorName).toDouble(&IsNumber);
     if (!IsNumber)
         return std::nullopt;
-    const std::string Setting = ScaleFactorSetting();
     if (!std::isfinite(Factor) || Factor <= 0)
-        return "cannot use " + Setting + ": the scale factor must be a number greater than zero";
+        return "cannot use " + Setting(ScaleFactorName) +
+               ": the scale factor must be a number greater than zero";
     // A window that would measure no screen pixels at all the toolkit makes 160 of the program's
     // pixels each way instead; where those round to none too, the X server refuses the window, and
     // it never shows: the main window just above a scale of 1/1000, the error box well above.
     constexpr double FallbackWindowSize = 160;
     if (std::lround(FallbackWindowSize * Factor) < 1)
-        return "cannot use " + Setting +
+        return "cannot use " + Setting(ScaleFactorName) +
                ": a window of the program's could measure less than one "
                "of the screen's pixels";
     return std::nullopt;
@@ -212,13 +212,13 @@ std::optional<std::string> ScaleFactorProblem() {
 // which it takes a screen's dots per inch. Empty where nothing is.
 std::string ScaleSettings() {
     std::string Settings;
-    const auto Add = [&](const std::string& Setting) {
-        Settings += (Settings.empty() ? "" : ", ") + Setting;
+    const auto Add = [&](const std::string& One) {
+        Settings += (Settings.empty() ? "" : ", ") + One;
     };
     for (const char* Name :
          {ScaleFactorName, "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_USE_PHYSICAL_DPI"})
         if (qEnvironmentVariableIsSet(Name))
-            Add(std::string(Name) + "=" + Printable(qEnvironmentVariable(Name).toStdString()));
+            Add(Setting(Name));
     if (const auto Dpi = X11Resource("Xft.dpi"))
         Add("Xft.dpi: " + Printable(*Dpi));
     return Settings;
@@ -239,10 +239,9 @@ std::optional<std::string> ScaleProblem() {
     const QList<QScreen*> Screens = QGuiApplication::screens();
     for (const QScreen* Screen : Screens) {
         const QSize Size = Screen->geometry().size();
-        if (Size.width() >= Smallest.width() && Size.height() >= Smallest.height() &&
-            Size.width() <= QWIDGETSIZE_MAX && Size.height() <= QWIDGETSIZE_MAX)
-            continue;
         const bool TooSmall = Size.width() < Smallest.width() || Size.height() < Smallest.height();
+        if (!TooSmall && Size.width() <= QWIDGETSIZE_MAX && Size.height() <= QWIDGETSIZE_MAX)
+            continue;
         const QSize Bound = TooSmall ? Smallest : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         const std::string Settings = ScaleSettings();
         char Scale[32];
@@ -466,7 +465,6 @@ TApplication::TApplication(int& Argc, char** Argv, TDesktopIdentity Identity)
             // The toolkit names the windows' class (WM_CLASS), which ties them to the menu entry,
             // after the file name the program was started under; where that is none, after the
             // executable's.
-            Toolkit->Argc = 1;
             char** ToolkitArgv = Argv;
             if (Argc == 0 || ExecutableStem(Argv[0]).empty()) {
                 Toolkit->OwnName = ExecutablePath().filename().string();

@@ -181,59 +181,45 @@ INSTANTIATE_TEST_SUITE_P(, TightLimitOnAHugeScreen, testing::ValuesIn(HugeScreen
 
 namespace {
 
-// A limit that the program may raise itself: on descriptors, with few or most of them open, and
-// on the stack, which the start and the box's fonts would overrun.
-struct TSoftLimitCase {
+// A limit that the program copes with: one it may raise itself, on descriptors, with few or most
+// of them open, and on the stack, which the start and the box's fonts would overrun; and standard
+// error a file that may not grow (ulimit -f 0), where every write fails. Environment is what the
+// program's lacks: without the runtime directory the toolkit has something to say as it starts.
+struct TCopedLimitCase {
     const char* Name;
     const char* Limit;
+    std::vector<std::string> Environment = {};
 };
 
-const TSoftLimitCase SoftLimitCases[] = {
+const TCopedLimitCase CopedLimitCases[] = {
     {"TenDescriptors", "ulimit -Sn 10"},
     {"TwentyFourDescriptorsMostlyTaken",
      "ulimit -Sn 24 && for D in $(seq 3 18); do eval \"exec $D</dev/null\"; done"},
     {"Stack24KiB", "ulimit -Ss 24"},
     {"Stack32KiB", "ulimit -Ss 32"},
     {"Stack64KiB", "ulimit -Ss 64"},
+    {"NoRoomForOutput", "ulimit -f 0", {"XDG_RUNTIME_DIR"}},
 };
 
-class SoftLimit : public TTriangleTest, public testing::WithParamInterface<TSoftLimitCase> {
+class LimitCopedWith : public TTriangleTest, public testing::WithParamInterface<TCopedLimitCase> {
 protected:
-    SoftLimit() { Command = UnderLimit(GetParam().Limit); }
-};
-
-} // namespace
-
-TEST_P(SoftLimit, IsRaisedAndTheWindowWorks) {
-    const Window Box = OpenErrorBox();
-    ASSERT_NE(Box, None);
-    ASSERT_TRUE(DismissErrorBox(Box));
-    Program->Signal(SIGTERM);
-    ExpectEndsWithCodeZero(WaitLimit, "SIGTERM");
-}
-
-INSTANTIATE_TEST_SUITE_P(, SoftLimit, testing::ValuesIn(SoftLimitCases), CaseName<TSoftLimitCase>);
-
-namespace {
-
-// Standard error is a file that may not grow (ulimit -f 0): every write to it fails. Without the
-// runtime directory the toolkit has something to say as it starts.
-class NoRoomForOutput : public TTriangleTest {
-protected:
-    NoRoomForOutput() : TTriangleTest(DisplayName(), {"XDG_RUNTIME_DIR"}) {
-        Command = UnderLimit("ulimit -f 0");
+    LimitCopedWith() : TTriangleTest(DisplayName(), GetParam().Environment) {
+        Command = UnderLimit(GetParam().Limit);
     }
 };
 
 } // namespace
 
-TEST_F(NoRoomForOutput, TheWindowStillWorksAndEndsOnRequest) {
+TEST_P(LimitCopedWith, TheWindowWorksAndEndsOnRequest) {
     const Window Box = OpenErrorBox();
     ASSERT_NE(Box, None);
     ASSERT_TRUE(DismissErrorBox(Box));
     Program->Signal(SIGTERM);
     ExpectEndsWithCodeZero(WaitLimit, "SIGTERM");
 }
+
+INSTANTIATE_TEST_SUITE_P(, LimitCopedWith, testing::ValuesIn(CopedLimitCases),
+                         CaseName<TCopedLimitCase>);
 
 TEST(NoRoomForOutputOfAFailedStart, StillEndsWithExitCodeOne) {
     TProcess Program(UnderLimit("ulimit -f 0"), DisplayName(), {"DISPLAY", "WAYLAND_DISPLAY"});
