@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "construction_state.h"
+#include "construction/construction_state.h"
 
 namespace construction {
 

@@ -7,8 +7,8 @@
 // so that the compiler can neither fold an operation at build time nor move one across a reading
 // of the exception flags. Elsewhere GNU MPFR emulates the format and the unit's own partial
 // tangent and arctangent (extended_mpfr.cpp).
-#include "extended_path.h"
-#include "number_formats.h"
+#include "construction/extended_path.h"
+#include "construction/number_formats.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 
+#include "construction/math_error.h"
+#include "construction/number_formats.h"
 #include "extended.h"
-#include "math_error.h"
-#include "number_formats.h"
 
 namespace construction {
 inline namespace mpfr {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 
+#include "construction/math_error.h"
 #include "extended.h"
-#include "math_error.h"
 
 #include <cfloat>
 

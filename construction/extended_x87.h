@@ -6,7 +6,7 @@
 // with its operands passed through memory, cost more than the instruction itself; so does reading
 // the status word after each, which only ToDouble and Round do. Only the error is raised out of
 // line (extended_x87.cpp). Included by extended.h.
-#include "number_formats.h"
+#include "construction/number_formats.h"
 
 #include <cstdint>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 
-#include "line_arithmetic.h"
+#include "construction/line_arithmetic.h"
 
+#include "construction/math_error.h"
+#include "construction/wrapping.h"
 #include "extended.h"
-#include "math_error.h"
-#include "wrapping.h"
 
 namespace construction {
 inline namespace TRIANGLE_EXTENDED_PATH {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 
-#include "press_sequence.h"
+#include "construction/press_sequence.h"
 
-#include "construction_state.h"
-#include "line_arithmetic.h"
-#include "wrapping.h"
+#include "construction/construction_state.h"
+#include "construction/line_arithmetic.h"
+#include "construction/wrapping.h"
 
 namespace construction {
 

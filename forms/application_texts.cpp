@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "application_texts.h"
+#include "forms/application_texts.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "bitmap.h"
+#include "forms/bitmap.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "canvas.h"
+#include "forms/canvas.h"
 
 #include <algorithm>
 #include <compare>

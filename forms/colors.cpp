@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "colors.h"
+#include "forms/colors.h"
 
 #include "named_value.h"
 

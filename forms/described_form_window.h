@@ -2,8 +2,8 @@
 
 #pragma once
 
-#include "described_window.h"
 #include "form_window.h"
+#include "forms/described_window.h"
 
 #include <any>
 #include <optional>

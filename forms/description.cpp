@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "description.h"
+#include "forms/description.h"
 
 #include "named_value.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 
-#include "form.h"
+#include "forms/form.h"
 
-#include "application.h"
 #include "form_window.h"
+#include "forms/application.h"
 
 namespace forms {
 

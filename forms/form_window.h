@@ -2,12 +2,12 @@
 
 #pragma once
 
-#include "canvas.h"
-#include "colors.h"
-#include "description.h"
-#include "events.h"
-#include "form.h"
-#include "label.h"
+#include "forms/canvas.h"
+#include "forms/colors.h"
+#include "forms/description.h"
+#include "forms/events.h"
+#include "forms/form.h"
+#include "forms/label.h"
 
 #include <any>
 #include <memory>

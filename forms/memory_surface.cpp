@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "memory_surface.h"
+#include "forms/memory_surface.h"
 
 namespace forms {
 
