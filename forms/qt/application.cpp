@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: MIT
 
-#include "forms/application.h"
-
 #include "application_title.h"
 #include "desktop_identity.h"
 #include "end_request.h"
@@ -9,6 +7,7 @@
 #include "forms/application_texts.h"
 #include "forms/process/out_of_memory.h"
 #include "forms/process/start_checks.h"
+#include "forms/toolkit.h"
 #include "forms/x11/foreign_events.h"
 #include "forms/x11/lost_display.h"
 #include "forms/x11/screen_problem.h"
@@ -31,20 +30,6 @@
 
 namespace forms {
 
-TApplication* Application = nullptr;
-
-// The toolkit and, beside it, the watch on its connection. The toolkit keeps a reference to the
-// arguments it was given.
-struct TToolkit {
-    // The program's name alone: it reads no arguments.
-    int Argc = 1;
-    // The program's own name, where the name it was started under has no file name.
-    std::string OwnName;
-    char* OwnArgv[2] = {};
-    std::unique_ptr<QApplication> Widgets;
-    std::unique_ptr<TLostDisplay> LostDisplay;
-};
-
 namespace {
 
 // The executable file itself, as the system knows it, whatever name the program was started under.
@@ -52,12 +37,29 @@ std::filesystem::path ExecutablePath() {
     std::error_code Unknown;
     return std::filesystem::read_symlink("/proc/self/exe", Unknown);
 }
-} // namespace
 
-// ---- The application
+// The toolkit and, beside it, the watch on its connection. The toolkit keeps a reference to the
+// arguments it was given.
+class TQtToolkit final : public TToolkit {
+public:
+    TQtToolkit(int& Argc, char** Argv, const TDesktopIdentity& Identity);
 
-TApplication::TApplication(int& Argc, char** Argv, TDesktopIdentity Identity)
-    : Toolkit(std::make_unique<TToolkit>()) {
+    const std::string& Title() const override { return ApplicationTitle; }
+    int Run(TForm& MainForm) override;
+    void ShowException(const std::exception& Error, TForm* MainForm) override;
+
+private:
+    std::string ApplicationTitle;
+    // The program's name alone: it reads no arguments.
+    int ArgumentCount = 1;
+    // The program's own name, where the name it was started under has no file name.
+    std::string OwnName;
+    char* OwnArgv[2] = {};
+    std::unique_ptr<QApplication> Widgets;
+    std::unique_ptr<TLostDisplay> LostDisplay;
+};
+
+TQtToolkit::TQtToolkit(int& Argc, char** Argv, const TDesktopIdentity& Identity) {
     // Before anything slow or anything that opens a file.
     EndAtOnceOnRequest();
     // A write that fails must fail and be reported, or be dropped, never end the program without a
@@ -99,11 +101,11 @@ TApplication::TApplication(int& Argc, char** Argv, TDesktopIdentity Identity)
             // executable's.
             char** ToolkitArgv = Argv;
             if (Argc == 0 || ExecutableStem(Argv[0]).empty()) {
-                Toolkit->OwnName = ExecutablePath().filename().string();
-                Toolkit->OwnArgv[0] = Toolkit->OwnName.data();
-                ToolkitArgv = Toolkit->OwnArgv;
+                OwnName = ExecutablePath().filename().string();
+                OwnArgv[0] = OwnName.data();
+                ToolkitArgv = OwnArgv;
             }
-            Toolkit->Widgets = std::make_unique<QApplication>(Toolkit->Argc, ToolkitArgv);
+            Widgets = std::make_unique<QApplication>(ArgumentCount, ToolkitArgv);
             Output.RequireScreen();
             for (const auto& Problem :
                  {X11ScreenProblem(), ScaleProblem(), RoomProblem(LargestScreenPixels())})
@@ -115,25 +117,16 @@ TApplication::TApplication(int& Argc, char** Argv, TDesktopIdentity Identity)
             EndOutOfMemory();
         }
     }
-    Toolkit->LostDisplay = std::make_unique<TLostDisplay>(ProgramName);
-    Application = this;
+    LostDisplay = std::make_unique<TLostDisplay>(ProgramName);
 }
 
-// The forms go before the toolkit they live in.
-TApplication::~TApplication() {
-    Forms.clear();
-    Application = nullptr;
-}
-
-int TApplication::Run() {
-    TForm& MainForm = *Forms.front();
-    MainForm.Show();
+int TQtToolkit::Run(TForm& MainForm) {
     // Takes itself off the application as it goes.
     const TForeignEvents ForeignEvents(WindowOf(MainForm));
     // Only now, with the loop about to run, does a request to end go through it; a start that
     // hangs still ends at once.
     const TEndRequest EndRequest;
-    const int ExitCode = Toolkit->Widgets->exec();
+    const int ExitCode = Widgets->exec();
     // Under Wayland the toolkit answers the compositor's frame callbacks on a thread of its own,
     // and destroying a window races that thread destroying the same callback: a process that has
     // just drawn would abort on its way out. Nothing is left to save, so it ends here.
@@ -144,19 +137,23 @@ int TApplication::Run() {
     return ExitCode;
 }
 
-// ---- The error box
-
-void TApplication::ShowException(const std::exception& Error) {
+void TQtToolkit::ShowException(const std::exception& Error, TForm* MainForm) {
     // No box can be built once memory has run out.
     if (dynamic_cast<const std::bad_alloc*>(&Error))
         EndOutOfMemory();
-    QWidget* const Owner = Forms.empty() ? nullptr : &WindowOf(*Forms.front());
+    QWidget* const Owner = MainForm ? &WindowOf(*MainForm) : nullptr;
     QMessageBox Box(QMessageBox::Critical, QString::fromStdString(ApplicationTitle),
                     QString::fromStdString(ErrorBoxText(Error.what())), QMessageBox::Ok, Owner);
     // The box speaks in the desktop's font, not in the one the form sets for its own controls.
     Box.setFont(QApplication::font());
     GiveOwnIcon(Box);
     Box.exec();
+}
+
+} // namespace
+
+std::unique_ptr<TToolkit> StartToolkit(int& Argc, char** Argv, TDesktopIdentity Identity) {
+    return std::make_unique<TQtToolkit>(Argc, Argv, Identity);
 }
 
 } // namespace forms
