@@ -6,8 +6,15 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets GLOBAL)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb xcb-randr)
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
-target_sources(forms PRIVATE qt/application.cpp qt/figure_layer.cpp qt/form_window.cpp
-    qt/restore_placement.cpp qt/signals.cpp qt/startup_output.cpp qt/x11.cpp)
+# The toolkit's adapter.
+target_sources(forms PRIVATE qt/application.cpp qt/application_title.cpp qt/desktop_identity.cpp
+    qt/end_request.cpp qt/figure_layer.cpp qt/form_window.cpp qt/restore_placement.cpp
+    qt/screen_checks.cpp qt/startup_output.cpp)
+# Beneath the toolkit: the X server, on the toolkit's connection, and the process itself.
+target_sources(forms PRIVATE x11/connection.cpp x11/foreign_events.cpp x11/frame_extents.cpp
+    x11/icon.cpp x11/lost_display.cpp x11/rows.cpp x11/screen_problem.cpp)
+target_sources(forms PRIVATE process/hand_back.cpp process/out_of_memory.cpp
+    process/start_checks.cpp)
 target_link_libraries(forms PRIVATE Qt6::Widgets PkgConfig::XCB PkgConfig::X11)
 
 # Makes a target's form descriptions (.ui among its sources) into the headers ui_NAME.h that

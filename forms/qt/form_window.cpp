@@ -2,7 +2,10 @@
 
 #include "form_window.h"
 
-#include "backend.h"
+#include "desktop_identity.h"
+#include "forms/process/hand_back.h"
+#include "forms/x11/connection.h"
+#include "forms/x11/event_of.h"
 
 #include <QApplication>
 #include <QCoreApplication>

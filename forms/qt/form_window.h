@@ -2,10 +2,10 @@
 
 #pragma once
 
-#include "backend.h"
 #include "forms/canvas.h"
 #include "forms/form_window.h"
 #include "forms/pixel_surface.h"
+#include "forms/x11/rows.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QColor>

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 
-#include "backend.h"
 #include "form_window.h"
+#include "forms/x11/connection.h"
+#include "forms/x11/event_of.h"
+#include "forms/x11/frame_extents.h"
 
 #include <QCoreApplication>
 #include <QScreen>

@@ -1,22 +1,17 @@
 // SPDX-License-Identifier: MIT
 
-#include "backend.h"
+#include "startup_output.h"
+
 #include "forms/application_texts.h"
+#include "forms/process/out_of_memory.h"
 
 #include <QGuiApplication>
 #include <algorithm>
-#include <atomic>
-#include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <cxxabi.h>
-#include <exception>
 #include <fcntl.h>
-#include <new>
 #include <optional>
 #include <sys/mman.h>
-#include <typeinfo>
 #include <unistd.h>
 #include <vector>
 
@@ -70,6 +65,7 @@ void GiveBackStandardError() {
         return;
     std::fflush(stderr);
     dup2(Held.StandardError, STDERR_FILENO);
+    SendMemoryLineTo(-1);
     close(std::exchange(Held.StandardError, -1));
 }
 
@@ -126,65 +122,7 @@ void Hold(QtMsgType Type, const QMessageLogContext& Context, const QString& Text
     }
 }
 
-// ---- The line that memory ran out
-
-// Made beforehand: nothing can be allocated for it when it is needed. A name longer than a file's
-// may be cut short.
-struct TMemoryLine {
-    char Text[4 * NAME_MAX + 32];
-    size_t Length = 0;
-} MemoryLine;
-
-void NameInMemoryLine(std::string_view Name) {
-    constexpr std::string_view Rest = ": not enough memory\n";
-    const size_t Named =
-        PrintableInto(Name, std::span(MemoryLine.Text).first(sizeof MemoryLine.Text - Rest.size()));
-    Rest.copy(MemoryLine.Text + Named, Rest.size());
-    MemoryLine.Length = Named + Rest.size();
-}
-
-std::terminate_handler Aborting = nullptr;
-
-// A std::bad_alloc that nothing catches ends the program with the line, where it was thrown,
-// before anything unwinds; anything else ends it as the runtime would have.
-[[noreturn]] void Terminate() {
-    const std::type_info* const Escaped = abi::__cxa_current_exception_type();
-    if (Escaped &&
-        (*Escaped == typeid(std::bad_alloc) || *Escaped == typeid(std::bad_array_new_length)))
-        EndOutOfMemory();
-    Aborting();
-    std::abort();
-}
-
-// From before the program's first line on, named after the file it was started as until the start
-// knows its name.
-[[maybe_unused]] const bool MemoryLineReady = [] {
-    std::string_view Path = program_invocation_name ? program_invocation_name : "";
-    // Not on the stack, which may be small before the program's first line.
-    static char Executable[PATH_MAX];
-    if (Path.empty()) {
-        const ssize_t Length = readlink("/proc/self/exe", Executable, sizeof Executable);
-        Path = std::string_view(Executable, Length > 0 ? static_cast<size_t>(Length) : 0);
-    }
-    NameInMemoryLine(ExecutableStem(Path));
-    Aborting = std::set_terminate(Terminate);
-    return true;
-}();
-
 } // namespace
-
-void EndOutOfMemory() {
-    // The first thread here speaks for all; any other waits for the exit.
-    static std::atomic_flag Ending;
-    if (Ending.test_and_set())
-        for (;;)
-            pause();
-    // Until the start has gone well, standard error is held elsewhere.
-    const int StandardError = Held.StandardError >= 0 ? Held.StandardError : STDERR_FILENO;
-    [[maybe_unused]] const ssize_t Written =
-        write(StandardError, MemoryLine.Text, MemoryLine.Length);
-    std::_Exit(1);
-}
 
 TStartupOutput::TStartupOutput(const std::string& ProgramName) {
     NameInMemoryLine(ProgramName);
@@ -196,6 +134,7 @@ TStartupOutput::TStartupOutput(const std::string& ProgramName) {
     if (Written >= 0 && StandardError >= 0 && dup2(Written, STDERR_FILENO) == STDERR_FILENO) {
         Held.Written = Written;
         Held.StandardError = StandardError;
+        SendMemoryLineTo(StandardError);
         return;
     }
     for (const int Descriptor : {Written, StandardError})

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 
-#include "forms/application.h"
-
 #include "forms/application_texts.h"
+#include "forms/toolkit.h"
 #include "page.h"
 
 #include <cstdlib>
@@ -10,11 +9,6 @@
 #include <memory>
 
 namespace forms {
-
-TApplication* Application = nullptr;
-
-// The browser is the toolkit, and needs nothing set up.
-struct TToolkit {};
 
 namespace {
 
@@ -31,31 +25,33 @@ std::string TitleFromPage() {
     return Taken(PageTitleCase(std::string(ExecutableStem(Name)).c_str()));
 }
 
+// The browser is the toolkit, and needs nothing set up.
+class TPageToolkit final : public TToolkit {
+public:
+    const std::string& Title() const override { return ApplicationTitle; }
+
+    // The page's own event loop is the message loop, which runs on once the entry has returned to
+    // it: the entry's frames are left without their destructors, and the application with its
+    // forms lives as long as the page.
+    int Run(TForm&) override {
+        emscripten_exit_with_live_runtime();
+        return 0;
+    }
+
+    // The box is modal: while it is open, nothing else on the page takes a press.
+    void ShowException(const std::exception& Error, TForm*) override {
+        PageErrorBox(ApplicationTitle.c_str(), ErrorBoxText(Error.what()).c_str());
+    }
+
+private:
+    std::string ApplicationTitle = TitleFromPage();
+};
+
 } // namespace
 
 // The page has no command line and no menu entry; its icon is its favicon, or none.
-TApplication::TApplication(int&, char**, TDesktopIdentity)
-    : Toolkit(std::make_unique<TToolkit>()), ApplicationTitle(TitleFromPage()) {
-    Application = this;
-}
-
-TApplication::~TApplication() {
-    Forms.clear();
-    Application = nullptr;
-}
-
-// The page's own event loop is the message loop, which runs on once the entry has returned to
-// it: the entry's frames are left without their destructors, and the application with its forms
-// lives as long as the page.
-int TApplication::Run() {
-    Forms.front()->Show();
-    emscripten_exit_with_live_runtime();
-    return 0;
-}
-
-// The box is modal: while it is open, nothing else on the page takes a press.
-void TApplication::ShowException(const std::exception& Error) {
-    PageErrorBox(ApplicationTitle.c_str(), ErrorBoxText(Error.what()).c_str());
+std::unique_ptr<TToolkit> StartToolkit(int&, char**, TDesktopIdentity) {
+    return std::make_unique<TPageToolkit>();
 }
 
 } // namespace forms

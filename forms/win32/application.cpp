@@ -1,22 +1,14 @@
 // SPDX-License-Identifier: MIT
 
-#include "forms/application.h"
-
 #include "application_title.h"
 #include "form_window.h"
 #include "forms/application_texts.h"
+#include "forms/toolkit.h"
 #include "wide_text.h"
 
 #include <windows.h>
 
 namespace forms {
-
-TApplication* Application = nullptr;
-
-// What the system needs before a form's window is made: the class of the forms' windows.
-struct TToolkit {
-    TFormWindowClass FormWindows;
-};
 
 namespace {
 
@@ -27,36 +19,39 @@ std::wstring ModulePath() {
     return Path;
 }
 
+// What the system needs before a form's window is made: the class of the forms' windows. The
+// forms' windows go before it.
+class TWin32Toolkit final : public TToolkit {
+public:
+    const std::string& Title() const override { return ApplicationTitle; }
+
+    int Run(TForm&) override {
+        MSG Message;
+        while (GetMessageW(&Message, nullptr, 0, 0) > 0) {
+            TranslateMessage(&Message);
+            DispatchMessageW(&Message);
+        }
+        return static_cast<int>(Message.wParam);
+    }
+
+    // Owned by the main window, which the box disables while it is open: no press reaches a form.
+    void ShowException(const std::exception& Error, TForm* MainForm) override {
+        const HWND Owner = MainForm ? WindowOf(*MainForm).Handle() : nullptr;
+        MessageBoxW(Owner, Utf16(ErrorBoxText(Error.what())).c_str(),
+                    Utf16(ApplicationTitle).c_str(), MB_OK | MB_ICONERROR);
+    }
+
+private:
+    TFormWindowClass FormWindows;
+    std::string ApplicationTitle = TitleFromModulePath(ModulePath());
+};
+
 } // namespace
 
 // The command line is the system's, and nothing reads it. The system ties windows to the program's
 // file, whose first icon they show, not to a menu entry's name.
-TApplication::TApplication(int&, char**, TDesktopIdentity)
-    : Toolkit(std::make_unique<TToolkit>()), ApplicationTitle(TitleFromModulePath(ModulePath())) {
-    Application = this;
-}
-
-// The forms' windows go before their class.
-TApplication::~TApplication() {
-    Forms.clear();
-    Application = nullptr;
-}
-
-int TApplication::Run() {
-    Forms.front()->Show();
-    MSG Message;
-    while (GetMessageW(&Message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&Message);
-        DispatchMessageW(&Message);
-    }
-    return static_cast<int>(Message.wParam);
-}
-
-// Owned by the main window, which the box disables while it is open: no press reaches a form.
-void TApplication::ShowException(const std::exception& Error) {
-    const HWND Owner = Forms.empty() ? nullptr : WindowOf(*Forms.front()).Handle();
-    MessageBoxW(Owner, Utf16(ErrorBoxText(Error.what())).c_str(), Utf16(ApplicationTitle).c_str(),
-                MB_OK | MB_ICONERROR);
+std::unique_ptr<TToolkit> StartToolkit(int&, char**, TDesktopIdentity) {
+    return std::make_unique<TWin32Toolkit>();
 }
 
 } // namespace forms

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "case_name.h"
-#include "forms/qt/backend.h"
+#include "forms/qt/application_title.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 
 namespace forms {
 
-struct TToolkit; // the backend's: the window system's library and what watches over it
+class TToolkit; // the backend's (toolkit.h)
 
 // What ties a program's windows to its menu entry, where the desktop has such entries.
 struct TDesktopIdentity {
@@ -55,14 +55,13 @@ public:
     // Shows the main form and runs the message loop until it is closed; the process's exit code.
     int Run();
 
-    const std::string& Title() const { return ApplicationTitle; }
+    const std::string& Title() const;
 
     // A modal error box: the error's text with its full stop, the title as caption, one OK button.
     void ShowException(const std::exception& Error);
 
 private:
     std::unique_ptr<TToolkit> Toolkit;
-    std::string ApplicationTitle;
     std::vector<std::unique_ptr<TForm>> Forms;
 };
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "backend.h"
+#include "end_request.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
