@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds GMP and GNU MPFR for WebAssembly, static and in plain C, from Debian's own source packages
-# of the versions it ships, into PREFIX (lib/, include/); the web build's configure step runs it
-# each time, and it builds again only when what it would build differs from what PREFIX holds (the
-# stamp PREFIX/built-with records the flags and Emscripten's version).
+# of the versions it ships, into PREFIX (lib/, include/); the web build runs it
+# (cmake/wasm_mpfr.cmake), and it builds again only when what it would build differs from what
+# PREFIX holds (the stamp PREFIX/built-with records the flags and Emscripten's version).
 #   scripts/build-wasm-mpfr.sh PREFIX
 # The sources come through a deb-src list of its own in PREFIX, made from the machine's Debian
 # archive entries, so that the machine's apt configuration stays as it is.
