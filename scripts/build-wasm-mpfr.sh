@@ -16,7 +16,8 @@ prefix=$(cd "$1" && pwd)
 # and the unit tests under Node check it on this very build.
 cflags="-Oz"
 stamp="$prefix/built-with"
-built_with="cflags=$cflags emcc=$(emcc --version | head -n 1)"
+# sed reads the whole of it: head would close the pipe while emcc still writes, failing it.
+built_with="cflags=$cflags emcc=$(emcc --version | sed -n 1p)"
 [ -f "$prefix/lib/libmpfr.a" ] && [ -f "$prefix/lib/libgmp.a" ] &&
     [ "$(cat "$stamp" 2>/dev/null)" = "$built_with" ] && exit 0
 rm -f "$stamp"
