@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 
 # Emscripten has no GMP or MPFR of its own: the build makes them once per build folder from
-# Debian's sources (scripts/build-wasm-mpfr.sh), again when the script changes, before the first
-# target that links them; MPFR::MPFR is what they install.
+# Debian's sources (scripts/build-wasm-mpfr.sh, run again when it changes), before the first target
+# that links them; MPFR::MPFR is what they install.
 include(ExternalProject)
 set(Prefix ${CMAKE_BINARY_DIR}/wasm-mpfr)
 set(Script ${PROJECT_SOURCE_DIR}/scripts/build-wasm-mpfr.sh)
