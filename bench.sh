@@ -46,7 +46,7 @@ windows_build=build/windows
 if $windows; then
     # The programs measured under Wine, each line of the list a name and a program: the Win32
     # floor and Triangle's Windows program.
-    scripts/configure-windows.sh >/dev/null
+    cmake --preset windows >/dev/null
     cmake --build --preset windows --target bench_win32_floor triangle >/dev/null
     wine_arguments=()
     while read -r name program; do wine_arguments+=("$name" "$program"); done \
@@ -56,9 +56,10 @@ if $windows; then
     export WINEPREFIX=$PWD/$windows_build/wine-e2e
 fi
 
+# The page, and the browser suite's Node modules, whose Playwright drives the browser.
 if $web; then
-    scripts/configure-web.sh >/dev/null
-    cmake --build --preset web --target triangle >/dev/null
+    cmake --preset web >/dev/null
+    cmake --build --preset web --target triangle web_node_modules >/dev/null
 fi
 
 work=$(mktemp -d)

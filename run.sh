@@ -11,7 +11,7 @@ case "${1:-}" in
 --web)
     mapfile -t packages < <(grep -hv '^#' scripts/build-packages.txt scripts/web-packages.txt)
     scripts/ensure-packages.sh "${packages[@]}"
-    scripts/configure-web.sh >/dev/null
+    cmake --preset web >/dev/null
     cmake --build --preset web --target triangle
     page=build/web/window/triangle.html
     echo "The page: $PWD/$page (open it from the file, offline; it needs nothing beside it)"

@@ -43,19 +43,16 @@ build/release/tests/install/package_test
 
 # The MPFR path, with the differential test against the x87 unit, then the construction core and
 # its unit tests cross-built for ARM64 (MPFR, run under qemu-user), then the whole Windows build
-# (x87, MinGW-w64), its unit tests and end-to-end tests under Wine, these driven by the release
-# build's harness, which configuring the Windows build is given.
+# (x87, MinGW-w64), its unit tests and end-to-end tests under Wine, these driven by the harness of
+# a host build that the Windows build makes.
 mapfile -t packages < <(grep -hv '^#' scripts/portable-packages.txt scripts/windows-packages.txt)
 scripts/ensure-packages.sh "${packages[@]}"
-workflows release-mpfr sanitize-mpfr cross-arm64
-scripts/configure-windows.sh >/dev/null
-workflows windows
+workflows release-mpfr sanitize-mpfr cross-arm64 windows
 
 # The browser: the construction and the page in WebAssembly, the unit tests under Node and the
-# page in headless Chromium, compared with the release build's pictures.
+# page in headless Chromium, compared with the pictures of a host build's construction.
 mapfile -t packages < <(grep -hv '^#' scripts/web-packages.txt)
 scripts/ensure-packages.sh "${packages[@]}"
-scripts/configure-web.sh >/dev/null
 workflows web
 
 echo "== clang, and fuzzing the press cycle"

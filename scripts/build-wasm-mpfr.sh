@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds GMP and GNU MPFR for WebAssembly, static and in plain C, from Debian's own source packages
-# of the versions it ships, into PREFIX (lib/, include/); the web build's configure step runs it
-# each time, and it builds again only when what it would build differs from what PREFIX holds (the
-# stamp PREFIX/built-with records the flags and Emscripten's version).
+# of the versions it ships, into PREFIX (lib/, include/); the web build runs it
+# (cmake/wasm_mpfr.cmake), and it builds again only when what it would build differs from what
+# PREFIX holds (the stamp PREFIX/built-with records the flags and Emscripten's version).
 #   scripts/build-wasm-mpfr.sh PREFIX
 # The sources come through a deb-src list of its own in PREFIX, made from the machine's Debian
 # archive entries, so that the machine's apt configuration stays as it is.
@@ -16,7 +16,8 @@ prefix=$(cd "$1" && pwd)
 # and the unit tests under Node check it on this very build.
 cflags="-Oz"
 stamp="$prefix/built-with"
-built_with="cflags=$cflags emcc=$(emcc --version | head -n 1)"
+# sed reads the whole of it: head would close the pipe while emcc still writes, failing it.
+built_with="cflags=$cflags emcc=$(emcc --version | sed -n 1p)"
 [ -f "$prefix/lib/libmpfr.a" ] && [ -f "$prefix/lib/libgmp.a" ] &&
     [ "$(cat "$stamp" 2>/dev/null)" = "$built_with" ] && exit 0
 rm -f "$stamp"

@@ -7,7 +7,17 @@ set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix) # GoogleTest's own build enables C
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+# The target's root is where the compiler finds the system's libraries: its lib/ holds kernel32's.
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libkernel32.a
+                OUTPUT_VARIABLE Kernel32 OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
+if(NOT IS_ABSOLUTE "${Kernel32}")
+    message(FATAL_ERROR "${CMAKE_CXX_COMPILER} finds no libkernel32.a: no MinGW-w64 sysroot.")
+endif()
+cmake_path(GET Kernel32 PARENT_PATH Root)
+cmake_path(GET Root PARENT_PATH Root)
+cmake_path(NORMAL_PATH Root)
+set(CMAKE_FIND_ROOT_PATH ${Root})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

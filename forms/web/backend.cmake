@@ -13,15 +13,14 @@ include(described_window.cmake)
 # it: page.html with both in it (make_page.mjs). Emscripten's own pages go through an HTML minifier
 # that Debian's Emscripten cannot run, and embed the WebAssembly as base64 that is four thirds of
 # its size.
-find_program(TRIANGLE_NODE node REQUIRED)
 function(forms_make_page Target)
     set(Directory ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
     # The page's Module gives the script only these two (page.html): it reads no other setting.
     target_link_options(${Target} PRIVATE -sENVIRONMENT=web -sSINGLE_FILE=0
                                           -sINCOMING_MODULE_JS_API=instantiateWasm,onAbort)
     add_custom_command(TARGET ${Target} POST_BUILD
-                       COMMAND ${TRIANGLE_NODE} ${Directory}/make_page.mjs ${Directory}/page.html
-                               $<TARGET_FILE:${Target}>
+                       COMMAND ${NODE_JS_EXECUTABLE} ${Directory}/make_page.mjs
+                               ${Directory}/page.html $<TARGET_FILE:${Target}>
                                ${CMAKE_CURRENT_BINARY_DIR}/${Target}.wasm
                                ${CMAKE_CURRENT_BINARY_DIR}/${Target}.html
                        BYPRODUCTS ${CMAKE_CURRENT_BINARY_DIR}/${Target}.html
