@@ -1,34 +1,42 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The Windows packages of a build: the zip holds the program, its README for Windows users (plain
-# text with CRLF line ends) and its licence; the installer, run silently under Wine in the prefix
-# of the end-to-end tests, puts them in Program Files with a Start-menu entry for the program and
-# lists it among the installed programs; its uninstaller, run silently too, takes all of it away
-# again.
+# The Windows packages of a build: the zip holds the program, its README for Windows users, which
+# names the installer, and its licence, both plain text with CRLF line ends; the installer, run
+# silently under Wine in the prefix of the end-to-end tests, puts them in Program Files with a
+# Start-menu entry for the program and lists it among the installed programs; its uninstaller, run
+# silently too, takes all of it away again.
 #   tests/wine/installer_test.sh BUILD    (the Windows build, whose package target made both)
 set -euo pipefail
 source_dir=$(realpath "$(dirname "$0")/../..")
 build=$(realpath "${1:?usage: $0 BUILD}")
 installers=("$build"/package/triangle-*-windows-x64.exe)
 fail() { echo "installer test: $*" >&2; exit 1; }
-# Whether FILE is the Windows README: the text of packaging/windows/README.txt, every line of it
-# ended with CRLF.
-is_windows_readme() {
+# Whether FILE holds the text of the file TEXT, every line of it ended with CRLF.
+is_crlf_copy() {
     [ -s "$1" ] && [ "$(tail -c 2 "$1" | od -An -tx1 | tr -d ' ')" = 0d0a ] &&
         ! grep -qv $'\r$' "$1" &&
-        tr -d '\r' <"$1" | cmp -s - "$source_dir/packaging/windows/README.txt"
+        tr -d '\r' <"$1" | cmp -s - "$2"
 }
 installer=${installers[0]}
 if [ ${#installers[@]} -ne 1 ] || [ ! -f "$installer" ] || [ ! -f "${installer%.exe}.zip" ]; then
     fail "no single installer and zip in $build/package"
 fi
+package=$(basename "${installer%.exe}")
 
 listed=$(unzip -Z1 "${installer%.exe}.zip" | sed 's|^[^/]*/||' | sort | tr '\n' ' ')
 [ "$listed" = "LICENSE.txt README.txt triangle.exe " ] || fail "the zip holds $listed"
-zipped_readme=$(mktemp)
-trap 'rm -f "$zipped_readme"' EXIT
-unzip -p "${installer%.exe}.zip" '*/README.txt' >"$zipped_readme"
-is_windows_readme "$zipped_readme" || fail "the zip holds another README.txt"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# The README's text: packaging/windows/README.txt with the installer's file name filled in.
+readme=$work/README.txt
+sed "s/@CPACK_PACKAGE_FILE_NAME@/$package/g" "$source_dir/packaging/windows/README.txt" >"$readme"
+grep -qF "run $package.exe." "$readme" || fail "README.txt does not name the installer $package.exe"
+for name in README.txt LICENSE.txt; do
+    unzip -p "${installer%.exe}.zip" "*/$name" >"$work/zipped-$name"
+done
+is_crlf_copy "$work/zipped-README.txt" "$readme" || fail "the zip holds another README.txt"
+is_crlf_copy "$work/zipped-LICENSE.txt" "$source_dir/LICENSE" ||
+    fail "the zip holds another licence"
 
 . "$source_dir/cmake/toolchains/wine-environment.sh"
 export WINEPREFIX=$build/wine-e2e
@@ -56,8 +64,8 @@ run "$installer" /S
 installed=$(ls -A "$program_dir" | LC_ALL=C sort | tr '\n' ' ')
 [ "$installed" = "LICENSE.txt README.txt Uninstall.exe triangle.exe " ] ||
     fail "installed $installed"
-is_windows_readme "$program_dir/README.txt" || fail "installed another README.txt"
-cmp -s "$program_dir/LICENSE.txt" "$source_dir/LICENSE" || fail "installed another licence"
+is_crlf_copy "$program_dir/README.txt" "$readme" || fail "installed another README.txt"
+is_crlf_copy "$program_dir/LICENSE.txt" "$source_dir/LICENSE" || fail "installed another licence"
 [ -f "$menu_dir/Triangle.lnk" ] || fail "no Start-menu entry Triangle"
 grep -aq 'C:\\Program Files\\Triangle\\triangle.exe' "$menu_dir/Triangle.lnk" ||
     fail "the Start-menu entry starts something else"
