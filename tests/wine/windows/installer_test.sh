@@ -5,9 +5,9 @@
 # silently under Wine in the prefix of the end-to-end tests, puts them in Program Files with a
 # Start-menu entry for the program and lists it among the installed programs; its uninstaller, run
 # silently too, takes all of it away again.
-#   tests/wine/installer_test.sh BUILD    (the Windows build, whose package target made both)
+#   tests/wine/windows/installer_test.sh BUILD    (the Windows build, whose package target made both)
 set -euo pipefail
-source_dir=$(realpath "$(dirname "$0")/../..")
+source_dir=$(realpath "$(dirname "$0")/../../..")
 build=$(realpath "${1:?usage: $0 BUILD}")
 installers=("$build"/package/triangle-*-windows-x64.exe)
 fail() { echo "installer test: $*" >&2; exit 1; }
