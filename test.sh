@@ -14,6 +14,16 @@ case ${1:-} in
 *) echo "usage: $0 [--quick]" >&2; exit 2 ;;
 esac
 
+# Heads each stage, and says what the one before it took: the costs that docs/testing.md gives.
+stage_name="" stage_start=$SECONDS
+stage() {
+    [ -z "$stage_name" ] || echo "== $stage_name took $((SECONDS - stage_start)) s"
+    stage_name=$1 stage_start=$SECONDS
+    [ -z "$stage_name" ] || echo "== $stage_name"
+}
+trap '[ $? -ne 0 ] || stage ""' EXIT
+
+stage "packages"
 mapfile -t packages < <(grep -hv '^#' scripts/build-packages.txt scripts/test-packages.txt)
 scripts/ensure-packages.sh "${packages[@]}"
 
@@ -21,7 +31,7 @@ scripts/ensure-packages.sh "${packages[@]}"
 workflows() {
     local preset
     for preset; do
-        echo "== $preset"
+        stage "$preset"
         cmake --workflow --preset "$preset"
     done
 }
@@ -34,7 +44,7 @@ fi
 # The Debian package: lintian finds nothing in it, two builds of it are the same bytes, and it is
 # installed, used once on a real X server and removed again. Lintian fails on any tag the package
 # does not override with its reason.
-echo "== package"
+stage package
 cmake --build --preset release --target package >/dev/null
 lintian --pedantic --display-info --fail-on error,warning,info,pedantic build/release/package/triangle_*.deb
 echo "lintian: no tags"
@@ -45,17 +55,19 @@ build/release/tests/install/package_test
 # its unit tests cross-built for ARM64 (MPFR, run under qemu-user), then the whole Windows build
 # (x87, MinGW-w64), its unit tests and end-to-end tests under Wine, these driven by the harness of
 # a host build that the Windows build makes.
+stage "packages of the cross builds"
 mapfile -t packages < <(grep -hv '^#' scripts/portable-packages.txt scripts/windows-packages.txt)
 scripts/ensure-packages.sh "${packages[@]}"
 workflows release-mpfr sanitize-mpfr cross-arm64 windows
 
 # The browser: the construction and the page in WebAssembly, the unit tests under Node and the
 # page in headless Chromium, compared with the pictures of a host build's construction.
+stage "packages of the web build"
 mapfile -t packages < <(grep -hv '^#' scripts/web-packages.txt)
 scripts/ensure-packages.sh "${packages[@]}"
 workflows web
 
-echo "== clang, and fuzzing the press cycle"
+stage "clang, and fuzzing the press cycle"
 cmake --workflow --preset fuzz
 findings=build/fuzz/findings
 work_corpus=build/fuzz/corpus
@@ -67,5 +79,5 @@ build/fuzz/tests/fuzz/press_sequence_fuzz -max_total_time="${TRIANGLE_FUZZ_SECON
 
 # The benchmarks keep working: a quick run fails unless it produces every figure, those under Wine
 # included, from the Windows build made above. No timing is judged.
-echo "== bench --quick --windows --web"
+stage "bench --quick --windows --web"
 ./bench.sh --quick --windows --web
