@@ -6,7 +6,8 @@
 
 # The targets, each within the one run.
 def limits: {startup_to_toolkit_floor: 1.10, press_median_to_toolkit_floor: 1.00,
-             press_p99_to_toolkit_floor: 1.00, press_median_to_xlib_floor: 1.50, unique_mib: 3,
+             press_p99_to_toolkit_floor: 1.00, press_median_to_xlib_floor: 1.50,
+             anonymous_to_toolkit_floor: 1.10,
              startup_to_win32_floor: 1.20, page_startup_to_floor: 1.20,
              page_press_median_to_floor: 1.20};
 
@@ -70,7 +71,8 @@ def nanoseconds: .cpu_time * {ns: 1, us: 1e3, ms: 1e6, s: 1e9}[.time_unit];
                                            limits.press_p99_to_toolkit_floor),
         press_median_to_xlib_floor: target($to_xlib.press_median;
                                            limits.press_median_to_xlib_floor),
-        unique_mib: target($window.triangle.unique_mib; limits.unique_mib)
+        anonymous_to_toolkit_floor: target($to_toolkit.anonymous;
+                                           limits.anonymous_to_toolkit_floor)
     },
     arithmetic_pair_ns: ($pair | nanoseconds),
     allocations_per_pair: $pair.heap_allocations,

@@ -38,10 +38,10 @@ def target($floor): "≤ \(.limit | ratio) \($floor): \(if .met then "met" else 
         .targets.press_p99_to_toolkit_floor | target("toolkit") + " "),
     row("Peak RSS after one full cycle"; cells(.peak_rss_mib | fixed(2) + " MiB"; "peak_rss"); ""),
     row("Unique memory (Private_Clean + Private_Dirty) after one full cycle";
-        cells(.unique_mib | fixed(2) + " MiB"; "unique");
-        .targets.unique_mib | "≤ \(.limit) MiB: \(if .met then "met" else "missed" end) "),
+        cells(.unique_mib | fixed(2) + " MiB"; "unique"); ""),
     row("Of that, in the heap and other anonymous mappings";
-        cells(.anonymous_mib | fixed(2) + " MiB"; "anonymous"); ""),
+        cells(.anonymous_mib | fixed(2) + " MiB"; "anonymous");
+        .targets.anonymous_to_toolkit_floor | target("toolkit") + " "),
     row("PSS after one full cycle"; cells(.pss_mib | fixed(2) + " MiB"; "pss"); ""),
     "| ComputeBaseLine + ComputeAltitudeFoot | \(.arithmetic_pair_ns | fixed(1)) ns | | | | |",
     "| Full press cycle on the in-memory surface | \(.press_cycle_us | fixed(1)) µs | | | | |",

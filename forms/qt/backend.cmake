@@ -13,8 +13,7 @@ target_sources(forms PRIVATE qt/application.cpp qt/application_title.cpp qt/desk
 # Beneath the toolkit: the X server, on the toolkit's connection, and the process itself.
 target_sources(forms PRIVATE x11/connection.cpp x11/foreign_events.cpp x11/frame_extents.cpp
     x11/icon.cpp x11/lost_display.cpp x11/rows.cpp x11/screen_problem.cpp)
-target_sources(forms PRIVATE process/hand_back.cpp process/out_of_memory.cpp
-    process/start_checks.cpp)
+target_sources(forms PRIVATE process/out_of_memory.cpp process/start_checks.cpp)
 target_link_libraries(forms PRIVATE Qt6::Widgets PkgConfig::XCB PkgConfig::X11)
 
 # Makes a target's form descriptions (.ui among its sources) into the headers ui_NAME.h that

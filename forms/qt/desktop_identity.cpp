@@ -3,7 +3,6 @@
 #include "desktop_identity.h"
 
 #include "forms/each_picture.h"
-#include "forms/process/hand_back.h"
 #include "forms/x11/connection.h"
 #include "forms/x11/icon.h"
 
@@ -39,15 +38,13 @@ bool ThemeHasIcon(const QString& Name) {
     });
 }
 
-// The toolkit's icon of pictures in the layout of TDesktopIdentity's Icon. It keeps copies of its
-// own, so the pictures' pages go back.
+// The toolkit's icon of pictures in the layout of TDesktopIdentity's Icon.
 QIcon ToolkitIcon(std::span<const uint32_t> Pictures) {
     QIcon Icon;
     ForEachPicture(Pictures, [&](int Width, int Height, std::span<const uint32_t> Pixels) {
         Icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(Pixels.data()),
                                                  Width, Height, QImage::Format_ARGB32)));
     });
-    HandBackPages(Pictures);
     return Icon;
 }
 
@@ -80,7 +77,6 @@ void GiveOwnIcon(QWidget& Window) {
     if (OwnIcon.empty())
         return;
     SetX11Icon(static_cast<xcb_window_t>(Window.winId()), OwnIcon);
-    HandBackPages(OwnIcon);
 }
 
 } // namespace forms

@@ -3,7 +3,6 @@
 #include "form_window.h"
 
 #include "desktop_identity.h"
-#include "forms/process/hand_back.h"
 #include "forms/x11/connection.h"
 #include "forms/x11/event_of.h"
 
@@ -13,7 +12,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QTimer>
 #include <QVariant>
 #include <cmath>
 #include <functional>
@@ -228,11 +226,6 @@ void TQtFormWindow::paintEvent(QPaintEvent* Event) {
     for (const QRect& Rect : Event->region())
         Screen.fillRect(Rect, Background);
     FigureLayer.Paint(Screen, Event->region());
-    // Once the first frame is out: after the painting, the flush to the screen.
-    if (!Painted) {
-        Painted = true;
-        QTimer::singleShot(0, &HandBackStartCode);
-    }
 }
 
 TExposedAreas::TExposedAreas(TQtFormWindow& AWindow) : Window(AWindow) {

@@ -163,7 +163,6 @@ private:
     std::string Name;
     QColor Background;
     QRect RestoredBounds;
-    bool Painted = false;
     TFigureLayer FigureLayer{*this};
     TCanvas FigureCanvas{FigureLayer};
     TRestorePlacement Placement{*this};
