@@ -51,14 +51,15 @@ echo "lintian: no tags"
 tests/install/reproducible_test.sh
 build/release/tests/install/package_test
 
-# The MPFR path, with the differential test against the x87 unit, then the construction core and
+# The MPFR path, with the differential test against the x87 unit, on the system's MPFR and on the
+# page's (MPFR on mini-gmp, built natively), then the construction core and
 # its unit tests cross-built for ARM64 (MPFR, run under qemu-user), then the whole Windows build
 # (x87, MinGW-w64), its unit tests and end-to-end tests under Wine, these driven by the harness of
 # a host build that the Windows build makes.
 stage "packages of the cross builds"
 mapfile -t packages < <(grep -hv '^#' scripts/portable-packages.txt scripts/windows-packages.txt)
 scripts/ensure-packages.sh "${packages[@]}"
-workflows release-mpfr sanitize-mpfr cross-arm64 windows
+workflows release-mpfr sanitize-mpfr mini-gmp cross-arm64 windows
 
 # The browser: the construction and the page in WebAssembly, the unit tests under Node and the
 # page in headless Chromium, compared with the pictures of a host build's construction.

@@ -13,8 +13,9 @@
 #include <cstdint>
 
 #if TRIANGLE_EXTENDED_MPFR
+#include "construction/mpfr_library.h"
+
 #include <cfenv>
-#include <mpfr.h>
 #endif
 
 namespace construction {

@@ -3,7 +3,7 @@
 # WebAssembly through the machine's Emscripten, whose own toolchain file is found where em-config
 # says Emscripten is; Node runs its programs for CTest (that file sets the emulator to
 # NODE_JS_EXECUTABLE, the one name the build has for node). GMP and MPFR come from
-# cmake/wasm_mpfr.cmake.
+# cmake/mpfr_on_mini_gmp.cmake.
 find_program(NODE_JS_EXECUTABLE NAMES nodejs node REQUIRED)
 execute_process(COMMAND em-config EMSCRIPTEN_ROOT OUTPUT_VARIABLE EmscriptenRoot
                 OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)

@@ -5,7 +5,8 @@
 # Emscripten's small allocator: the programs allocate little, and the page's start reads, inflates
 # and compiles every byte of its WebAssembly (dlmalloc's is 7 KB more of it).
 add_link_options(-sMALLOC=emmalloc)
-include(${PROJECT_SOURCE_DIR}/cmake/wasm_mpfr.cmake)
+# MPFR on mini-gmp: a fraction of GMP's bytes in the page.
+set(TRIANGLE_MPFR_ON_MINI_GMP emscripten)
 # GoogleTest, where the build makes it, on one thread: WebAssembly's threads would need the whole
 # program built for shared memory.
 set(gtest_disable_pthreads ON)

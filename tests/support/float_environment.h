@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #if TRIANGLE_EXTENDED_MPFR
-#include <mpfr.h>
+#include "construction/mpfr_library.h"
 #endif
 
 // The caller's floating-point environment as far as the arithmetic could disturb it: the C

@@ -15,7 +15,7 @@
 #include <string>
 
 #if TRIANGLE_EXTENDED_MPFR
-#include <mpfr.h>
+#include "construction/mpfr_library.h"
 #endif
 
 using namespace construction;
