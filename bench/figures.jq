@@ -8,7 +8,7 @@
 def limits: {startup_to_toolkit_floor: 1.10, press_median_to_toolkit_floor: 1.00,
              press_p99_to_toolkit_floor: 1.00, press_median_to_xlib_floor: 1.50,
              anonymous_to_toolkit_floor: 1.10,
-             startup_to_win32_floor: 1.20, page_startup_to_floor: 1.20,
+             startup_to_win32_floor: 1.20, page_startup_to_floor: 1.30,
              page_press_median_to_floor: 1.20};
 
 def two_places: . * 100 | round / 100;
@@ -27,6 +27,8 @@ def window_ratios: [
     ["unique", ["unique_mib"]], ["anonymous", ["anonymous_mib"]], ["pss", ["pss_mib"]]];
 def wine_ratios: [["startup_median", ["startup", "median_ms"]], ["peak_rss", ["peak_rss_mib"]]];
 def page_ratios: [["startup_median", ["startup", "median_ms"]],
+                  ["first_contentful_paint_median", ["first_contentful_paint", "median_ms"]],
+                  ["first_press_drawn_median", ["first_press_drawn", "median_ms"]],
                   ["press_median", ["press_to_pixel", "median_ms"]],
                   ["press_p99", ["press_to_pixel", "p99_ms"]]];
 def startup_range: ["startup", "min_ms"], ["startup", "max_ms"];

@@ -2,9 +2,11 @@
 
 // node bench/page_bench.mjs TRIANGLE_PAGE FLOOR_PAGE WARM_UPS RUNS CYCLES
 // Triangle's page against the floor page (page_floor.html) in headless Chromium, as JSON on
-// standard output. Start-up: from navigation start to the first frame, seen from
-// requestAnimationFrame, whose canvas shows the background at the viewport's centre; the two pages
-// take turns, each first as often. Press to pixel: from a mouse press's event time to the first
+// standard output. Start-up, each from navigation start: the first frame, seen from
+// requestAnimationFrame, whose canvas shows the background at the viewport's centre; the first
+// contentful paint, as the browser's paint timing reports it; and the first press drawn, a press
+// sent as soon as the page has loaded, to the first frame that shows its dot. The two pages take
+// turns, each first as often. Press to pixel: from a mouse press's event time to the first
 // frame that shows its dot, over CYCLES cycles of Triangle's (three presses measured, the clearing
 // press not), each press on the floor page right after the same one on Triangle's, and each sent
 // the same delay after the start of a frame of the page it goes to; also the median and mean
@@ -24,7 +26,8 @@ const Background = [239, 239, 239];
 // pixel drawn (black, or on C red, as the altitude starts there). Each press is on a pixel not
 // drawn before.
 function Watch(Background) {
-    window.Bench = { FirstFrame: null, Interval: null, Presses: [], Watching: true };
+    window.Bench = { FirstFrame: null, FirstPressDrawn: null, Interval: null, Presses: [],
+                     Watching: true };
     // The canvas's pixel at (X, Y) as [R, G, B], or null while there is none.
     const PixelAt = (X, Y) => {
         const Canvas = document.querySelector('canvas');
@@ -67,9 +70,10 @@ function Watch(Background) {
         const [X, Y, Start] = [Math.floor(Event.clientX), Math.floor(Event.clientY), Event.timeStamp];
         const Dot = () => {
             const Pixel = PixelAt(X, Y);
-            if (Pixel && !IsBackground(Pixel))
+            if (Pixel && !IsBackground(Pixel)) {
                 window.Bench.Presses.push(performance.now() - Start);
-            else
+                window.Bench.FirstPressDrawn ??= performance.now();
+            } else
                 requestAnimationFrame(Dot);
         };
         requestAnimationFrame(Dot);
@@ -78,12 +82,12 @@ function Watch(Background) {
 
 let Browser;
 
+// The page in a context of its own, loaded, watched from before its own scripts.
 async function Open(Path) {
     const Context = await Browser.newContext({ viewport: Viewport });
     const Page = await Context.newPage();
     await Page.addInitScript(Watch, Background);
-    await Page.goto(pathToFileURL(Path).href);
-    await Page.waitForFunction(() => window.Bench.FirstFrame !== null);
+    await Page.goto(pathToFileURL(Path).href, { waitUntil: 'load' });
     return Page;
 }
 
@@ -113,17 +117,36 @@ const Median = (Values) => {
 
 Browser = await chromium.launch({ executablePath: '/usr/bin/chromium' });
 const Pages = { triangle: TrianglePage, floor: FloorPage };
-const Startups = { triangle: [], floor: [] };
+const StartFigures = ['FirstFrame', 'FirstContentfulPaint', 'FirstPressDrawn'];
+const Startups = Object.fromEntries(Object.keys(Pages).map(
+    (Name) => [Name, Object.fromEntries(StartFigures.map((Figure) => [Figure, []]))]));
 for (let Run = 0; Run < Number(WarmUps) + Number(Runs); ++Run)
     for (const Name of Run % 2 ? ['floor', 'triangle'] : ['triangle', 'floor']) {
         const Page = await Open(Pages[Name]);
-        const Ms = await Page.evaluate(() => window.Bench.FirstFrame);
+        // Apart from the centre, which tells the first frame, and below the labels.
+        await Page.mouse.click(400.5, 500.5);
+        const Times = await Page.evaluate(() => new Promise((Resolve) => {
+            const Done = () => {
+                const [Paint] = performance.getEntriesByName('first-contentful-paint');
+                if (window.Bench.FirstFrame !== null && window.Bench.FirstPressDrawn !== null &&
+                    Paint)
+                    Resolve({ FirstFrame: window.Bench.FirstFrame,
+                              FirstContentfulPaint: Paint.startTime,
+                              FirstPressDrawn: window.Bench.FirstPressDrawn });
+                else
+                    requestAnimationFrame(Done);
+            };
+            Done();
+        }));
         if (Run >= Number(WarmUps))
-            Startups[Name].push(Ms);
+            for (const Figure of StartFigures)
+                Startups[Name][Figure].push(Times[Figure]);
         await Page.context().close();
     }
 
 const Triangle = await Open(TrianglePage), Floor = await Open(FloorPage);
+for (const Page of [Triangle, Floor])
+    await Page.waitForFunction(() => window.Bench.FirstFrame !== null);
 const Interval = await Triangle.evaluate(() => window.Bench.MeasureInterval());
 await Floor.evaluate(() => window.Bench.MeasureInterval());
 // Where in its frame a press meets a page decides how long it waits for the next one, so both
@@ -155,9 +178,12 @@ const Differences = Presses.triangle.map((Ms, Index) => Ms - Presses.floor[Index
 const Version = Browser.version();
 await Browser.close();
 
+const Spread = (Values) => ({ median_ms: Median(Values), min_ms: Math.min(...Values),
+                               max_ms: Math.max(...Values) });
 const Figures = (Name) => ({
-    startup: { median_ms: Median(Startups[Name]), min_ms: Math.min(...Startups[Name]),
-               max_ms: Math.max(...Startups[Name]) },
+    startup: Spread(Startups[Name].FirstFrame),
+    first_contentful_paint: Spread(Startups[Name].FirstContentfulPaint),
+    first_press_drawn: Spread(Startups[Name].FirstPressDrawn),
     press_to_pixel: { median_ms: Median(Presses[Name]), p99_ms: Rank(Presses[Name], 0.99) },
     frame_interval_ms: Intervals[Name],
 });

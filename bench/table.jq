@@ -64,6 +64,12 @@ def target($floor): "≤ \(.limit | ratio) \($floor): \(if .met then "met" else 
        "| Start-up to first frame, median (min–max) of \(.startup_runs) | \(.triangle.startup
         | startup) | \(.floor.startup | startup) | \(.ratio_to_floor.startup_median
         | ratio) floor | \(.startup_to_floor | target("floor")) |",
+       "| First contentful paint, median (min–max) | \(.triangle.first_contentful_paint
+        | startup) | \(.floor.first_contentful_paint | startup) | \(.ratio_to_floor
+        .first_contentful_paint_median | ratio) floor | |",
+       "| First press drawn, sent once loaded, median (min–max) | \(.triangle.first_press_drawn
+        | startup) | \(.floor.first_press_drawn | startup) | \(.ratio_to_floor
+        .first_press_drawn_median | ratio) floor | |",
        "| Press to pixel, median of \(.presses) | \(.triangle.press_to_pixel.median_ms
         | ms) | \(.floor.press_to_pixel.median_ms | ms) | \(.ratio_to_floor.press_median
         | ratio) floor | \(.press_median_to_floor | target("floor")) |",
