@@ -268,7 +268,10 @@ test('resizing the viewport erases the figures; the cycle goes on', async () => 
     const [A, B, C] = FirstCycle.steps;
     for (const Step of [A, B, C])
         await Press(Page, Step.at);
+    // The page sees each size in a frame of its own: with no frame between them, back at its first
+    // size it would see no resize at all.
     await Page.setViewportSize({ width: 1000, height: 700 });
+    await Page.waitForFunction(() => document.getElementById('form').width === 1000);
     await Page.setViewportSize(Viewport);
     await Page.waitForFunction((Width) => document.getElementById('form').width === Width,
                                Viewport.width);
