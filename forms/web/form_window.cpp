@@ -4,9 +4,6 @@
 
 #include "page.h"
 
-#include <cmath>
-#include <emscripten/html5.h>
-
 namespace forms {
 
 namespace {
@@ -63,11 +60,7 @@ void TWebFormWindow::SetUp(const TWindowDesign& Design) {
 void TWebFormWindow::Show(TWindowState) {
     Fit();
     PageListen(this, Press);
-    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false,
-                                   [](int, const EmscriptenUiEvent*, void* Window) -> EM_BOOL {
-                                       static_cast<TWebFormWindow*>(Window)->Fit();
-                                       return false;
-                                   });
+    PageWatch(this, [](void* Window) { static_cast<TWebFormWindow*>(Window)->Fit(); });
 }
 
 void TWebFormWindow::Repaint() {
@@ -79,13 +72,10 @@ void TWebFormWindow::Press(void* Window, int32_t Button, int32_t Keys, int32_t X
         static_cast<TWebFormWindow*>(Window)->MouseDown(*Pressed, ShiftStateOf(Keys), X, Y);
 }
 
-// The canvas fills the viewport, whose size in CSS pixels may be fractional at a zoom: the
-// image covers the whole pixels of it.
 void TWebFormWindow::Fit() {
-    double Width = 0, Height = 0;
-    emscripten_get_element_css_size("#form", &Width, &Height);
-    Pixels.Resize(static_cast<int32_t>(std::floor(Width)), static_cast<int32_t>(std::floor(Height)),
-                  Background);
+    int32_t Width = 0, Height = 0;
+    PageFit(&Width, &Height);
+    Pixels.Resize(Width, Height, Background);
 }
 
 } // namespace forms

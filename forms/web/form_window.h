@@ -10,8 +10,9 @@ namespace forms {
 
 // The page behind a form, set up by the header that described_window.xsl made of its
 // description: it fills the browser's viewport, the maximised window, and shows its background
-// and the figures its canvas draws; presses on it go to the form as CSS pixels. A change of the
-// viewport's size repaints it.
+// and the figures its canvas draws, each of its pixels a whole number of device pixels (page.js's
+// PageFit); presses on it go to the form as the window pixels under the pointer. A change of the
+// viewport's size or of the device pixel ratio repaints it.
 class TWebFormWindow final : public TDescribedFormWindow {
 public:
     explicit TWebFormWindow(TForm& AOwner) : TDescribedFormWindow(AOwner) {}
@@ -24,7 +25,7 @@ public:
 
 private:
     static void Press(void* Window, int32_t Button, int32_t Keys, int32_t X, int32_t Y);
-    // The image and the canvas at the viewport's size, showing the background.
+    // The image and the canvas filling the viewport, showing the background.
     void Fit();
 
     TColor Background = 0;

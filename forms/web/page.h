@@ -13,6 +13,11 @@ void PageSetUp(const char* Caption, uint32_t Background, int HandPointer);
 // The image is Width x Height pixels, bytes red, green, blue and alpha, as the canvas takes them.
 void PagePut(const uint32_t* Pixels, int32_t Width, int32_t Height, int32_t Left, int32_t Top,
              int32_t Right, int32_t Bottom);
+// The window's size in its pixels, each a whole number of device pixels, with the canvas's CSS
+// size set to cover them.
+void PageFit(int32_t* Width, int32_t* Height);
+// Fit(Window) at each change of the viewport's size or of the device pixel ratio.
+void PageWatch(void* Window, void (*Fit)(void* Window));
 void PageListen(void* Window,
                 void (*Press)(void* Window, int32_t Button, int32_t Keys, int32_t X, int32_t Y));
 void PageErrorBox(const char* Caption, const char* Text);

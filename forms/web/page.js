@@ -44,16 +44,60 @@ mergeInto(LibraryManager.library, {
             Data, 0, 0, Left, Top, Right - Left, Bottom - Top);
     },
 
+    // The window's pixels on the device's: each is Scale x Scale device pixels, Scale the device
+    // pixel ratio where it is a whole number and 1 elsewhere, so that every device row and column
+    // of a figure shows its window pixel, none dropped or doubled. Ratio is the device pixel ratio
+    // the window was fitted at.
+    $PageGrid: { Ratio: 1, Scale: 1 },
+
+    // The window as many whole pixels as the viewport's device pixels hold, into *Width and
+    // *Height. The canvas fills the viewport by page.html's rule, measured so: in device pixels it
+    // stays at that size, which the browser maps onto the device's exactly, and at a whole ratio
+    // it is the window's size in CSS pixels, a whole number of them, which maps exactly too. A
+    // CSS size of a fraction of a pixel would not: the browser rounds it to its layout's unit and
+    // scales the canvas a little off, a column or row doubled.
+    PageFit__deps: ['$PageGrid'],
+    PageFit: function (Width, Height) {
+        const Canvas = document.getElementById('form');
+        Canvas.style.width = Canvas.style.height = '';
+        const Viewport = Canvas.getBoundingClientRect();
+        const Ratio = devicePixelRatio, Scale = Number.isInteger(Ratio) ? Ratio : 1;
+        const Across = Math.floor(Math.round(Viewport.width * Ratio) / Scale);
+        const Down = Math.floor(Math.round(Viewport.height * Ratio) / Scale);
+        if (Scale > 1) {
+            Canvas.style.width = Across + 'px';
+            Canvas.style.height = Down + 'px';
+        }
+        Object.assign(PageGrid, { Ratio, Scale });
+        {{{ makeSetValue('Width', 0, 'Across', 'i32') }}};
+        {{{ makeSetValue('Height', 0, 'Down', 'i32') }}};
+    },
+
+    // Fit(Window) again at each change of the viewport's size or of the device pixel ratio: a
+    // zoom changes the ratio, and not always the viewport's size in CSS pixels.
+    PageWatch: function (Window, Fit) {
+        const Refit = () => {{{ makeDynCall('vi', 'Fit') }}}(Window);
+        const WatchRatio = () => matchMedia(`(resolution: ${devicePixelRatio}dppx)`)
+            .addEventListener('change', () => { WatchRatio(); Refit(); }, { once: true });
+        addEventListener('resize', Refit);
+        WatchRatio();
+    },
+
     // Presses of the three buttons, as Press(Window, Button, Keys, X, Y): Button 0 left, 1 middle,
     // 2 right, as the page numbers them; Keys bit 0 Shift, 1 Alt, 2 Ctrl, 3 left, 4 right, 5
     // middle held, 6 the second press of a double click. A mouse's come as mousedown, which comes
     // for each button pressed, also while another is held, and counts the clicks: an even count is
     // the second press of a double click, as the desktop's window systems start counting anew
     // after one. A finger's or a pen's come as pointerdown, whose default, once prevented, makes
-    // no mouse press of it as well.
+    // no mouse press of it as well. A press goes to the window pixel under the pointer
+    // ($PageGrid), from the pointer's CSS position to a fraction of a pixel: a mouse event's is
+    // whole CSS pixels in some browsers, so a mouse press takes that of the pointer event just
+    // before it, its pointerdown or, for another button while one is held, its pointermove.
+    PageListen__deps: ['$PageGrid'],
     PageListen: function (Window, Press) {
         const Canvas = document.getElementById('form');
-        const Take = (Event, Double) => {
+        let Pointer = null;
+        const Take = (Event, Double, At) => {
             if (Event.button < 0 || Event.button > 2)
                 return;
             Event.preventDefault();
@@ -62,14 +106,24 @@ mergeInto(LibraryManager.library, {
                          (Event.ctrlKey ? 4 : 0) | (Event.buttons & 1 ? 8 : 0) |
                          (Event.buttons & 2 ? 16 : 0) | (Event.buttons & 4 ? 32 : 0) |
                          (Double ? 64 : 0);
+            const Pixel = (Css) => Math.floor(Css * PageGrid.Ratio / PageGrid.Scale);
             {{{ makeDynCall('viiiii', 'Press') }}}(Window, Event.button, Keys,
-                Math.floor(Event.clientX - Rect.left), Math.floor(Event.clientY - Rect.top));
+                Pixel(At.clientX - Rect.left), Pixel(At.clientY - Rect.top));
         };
-        Canvas.addEventListener('mousedown',
-                                (Event) => Take(Event, Event.detail > 0 && Event.detail % 2 === 0));
+        const Keep = (Event) => {
+            if (Event.pointerType === 'mouse')
+                Pointer = Event;
+        };
+        Canvas.addEventListener('pointermove', Keep);
+        Canvas.addEventListener('mousedown', (Event) => {
+            const Near = Pointer && Math.abs(Pointer.clientX - Event.clientX) < 1 &&
+                         Math.abs(Pointer.clientY - Event.clientY) < 1;
+            Take(Event, Event.detail > 0 && Event.detail % 2 === 0, Near ? Pointer : Event);
+        });
         Canvas.addEventListener('pointerdown', (Event) => {
+            Keep(Event);
             if (Event.pointerType !== 'mouse')
-                Take(Event, false);
+                Take(Event, false, Event);
         });
         Canvas.addEventListener('contextmenu', (Event) => Event.preventDefault());
     },

@@ -11,8 +11,9 @@ namespace forms {
 
 // The pixels of the page's canvas as the canvas takes them: an image in memory of the canvas's
 // size in the canvas's own byte order (red, green, blue, alpha), from which each figure's
-// rectangle is put onto the canvas as soon as it is drawn, as it is. One image pixel is one CSS
-// pixel: at another device pixel ratio the browser scales the canvas, without smoothing.
+// rectangle is put onto the canvas as soon as it is drawn, as it is. One image pixel is a whole
+// number of device pixels each way (page.js's PageFit), which the browser scales it to without
+// smoothing.
 class TPagePixels final : public TPixelSurface {
 public:
     int32_t Width() const override { return ImageWidth; }

@@ -100,3 +100,34 @@ for (const Case of Cases) {
         await Context.close();
     });
 }
+
+// A press goes to the window pixel under the pointer: each window pixel is Scale x Scale device
+// pixels (Scale the ratio where it is a whole number, else 1), so the CSS point X is window pixel
+// floor(X * Ratio / Scale), here for a click at (10.8, 20.3) and a tap at (100.4, 50.6).
+const RatioCases = [
+    { Ratio: 0.5, Click: [5, 10], Tap: [50, 25] },
+    { Ratio: 0.75, Click: [8, 15], Tap: [75, 37] },
+    { Ratio: 0.9, Click: [9, 18], Tap: [90, 45] },
+    { Ratio: 1, Click: [10, 20], Tap: [100, 50] },
+    { Ratio: 1.25, Click: [13, 25], Tap: [125, 63] },
+    { Ratio: 1.5, Click: [16, 30], Tap: [150, 75] },
+    { Ratio: 2, Click: [10, 20], Tap: [100, 50] },
+    { Ratio: 2.25, Click: [24, 45], Tap: [225, 113] },
+    { Ratio: 3, Click: [10, 20], Tap: [100, 50] },
+];
+
+for (const { Ratio, Click, Tap } of RatioCases) {
+    test(`at a device pixel ratio of ${Ratio} a press goes to the window pixel under it`, async () => {
+        const Context = await Browser.newContext({ viewport: { width: 640, height: 480 },
+                                                   deviceScaleFactor: Ratio, hasTouch: true });
+        const Page = await Context.newPage();
+        await Page.goto(pathToFileURL(process.env.TRIANGLE_SPY_PAGE).href);
+        await Page.waitForFunction(() => Array.isArray(window.Presses));
+        await Page.mouse.click(10.8, 20.3);
+        await Page.touchscreen.tap(100.4, 50.6);
+        await Page.waitForFunction(() => window.Presses.length >= 2);
+        assert.deepEqual(await Page.evaluate(() => window.Presses),
+                         [['mbLeft', 'ssLeft', ...Click], ['mbLeft', 'ssLeft', ...Tap]]);
+        await Context.close();
+    });
+}

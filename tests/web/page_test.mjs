@@ -9,6 +9,7 @@ import { copyFileSync, mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { inflateSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
 
 const PagePath = process.env.TRIANGLE_PAGE;
@@ -26,8 +27,8 @@ after(async () => Browser.close());
 // The page in a context of its own, once its window is set up: titled, its canvas at the
 // viewport's size. Its listeners are in place by then, set up in the same task.
 async function OpenPage({ Path = PagePath, DeviceScaleFactor = 1, HasTouch = false,
-                          InitScript } = {}) {
-    const Context = await Browser.newContext({ viewport: Viewport, hasTouch: HasTouch,
+                          InitScript, Size = Viewport } = {}) {
+    const Context = await Browser.newContext({ viewport: Size, hasTouch: HasTouch,
                                                deviceScaleFactor: DeviceScaleFactor });
     const Page = await Context.newPage();
     const Requests = [];
@@ -267,7 +268,10 @@ test('resizing the viewport erases the figures; the cycle goes on', async () => 
     const [A, B, C] = FirstCycle.steps;
     for (const Step of [A, B, C])
         await Press(Page, Step.at);
+    // The page sees each size in a frame of its own: with no frame between them, back at its first
+    // size it would see no resize at all.
     await Page.setViewportSize({ width: 1000, height: 700 });
+    await Page.waitForFunction(() => document.getElementById('form').width === 1000);
     await Page.setViewportSize(Viewport);
     await Page.waitForFunction((Width) => document.getElementById('form').width === Width,
                                Viewport.width);
@@ -284,6 +288,199 @@ test('at a device pixel ratio of 2 it works in CSS pixels', async () => {
         () => getComputedStyle(document.getElementById('form')).imageRendering);
     assert.equal(Rendering, 'pixelated');
     await PressSteps(Page, FirstCycle.steps, 'at ratio 2');
+});
+
+// The device pixel ratios of screens and zooms, each with the window the page makes of a 640 x 480
+// viewport: each window pixel is Scale x Scale device pixels, Scale the ratio where it is a whole
+// number and 1 elsewhere, and the window as many such pixels as fit.
+const Ratios = [
+    { Ratio: 0.5, Scale: 1, Window: [320, 240] },
+    { Ratio: 0.75, Scale: 1, Window: [480, 360] },
+    { Ratio: 0.9, Scale: 1, Window: [576, 432] },
+    { Ratio: 1, Scale: 1, Window: [640, 480] },
+    { Ratio: 1.25, Scale: 1, Window: [800, 600] },
+    { Ratio: 1.5, Scale: 1, Window: [960, 720] },
+    { Ratio: 2, Scale: 2, Window: [640, 480] },
+    { Ratio: 2.25, Scale: 1, Window: [1440, 1080] },
+    { Ratio: 3, Scale: 3, Window: [640, 480] },
+];
+const Black = 0x000000, Green = 0x008000, Red = 0xFF0000;
+
+// A screenshot's PNG (8 bits a sample, RGB or RGBA, not interlaced) as Width, Height and
+// Pixel(X, Y), 0xRRGGBB.
+function DecodePng(Png) {
+    let Header, Packed = [];
+    for (let At = 8; At < Png.length;) {
+        const Length = Png.readUInt32BE(At), Type = Png.toString('latin1', At + 4, At + 8);
+        const Data = Png.subarray(At + 8, At + 8 + Length);
+        if (Type === 'IHDR')
+            Header = { Width: Data.readUInt32BE(0), Height: Data.readUInt32BE(4), Depth: Data[8],
+                       Colour: Data[9], Interlace: Data[12] };
+        else if (Type === 'IDAT')
+            Packed.push(Data);
+        At += 12 + Length;
+    }
+    const { Width, Height, Depth, Colour, Interlace } = Header;
+    assert.ok(Depth === 8 && (Colour === 2 || Colour === 6) && Interlace === 0,
+              `a PNG of depth ${Depth}, colour type ${Colour}, interlace ${Interlace}`);
+    const Bytes = Colour === 6 ? 4 : 3, Stride = Width * Bytes;
+    const Filtered = inflateSync(Buffer.concat(Packed)), Samples = new Uint8Array(Stride * Height);
+    for (let Y = 0; Y < Height; ++Y) {
+        const Filter = Filtered[Y * (Stride + 1)], Row = Y * Stride;
+        for (let X = 0; X < Stride; ++X) {
+            const Left = X >= Bytes ? Samples[Row + X - Bytes] : 0;
+            const Up = Y > 0 ? Samples[Row - Stride + X] : 0;
+            const UpLeft = X >= Bytes && Y > 0 ? Samples[Row - Stride + X - Bytes] : 0;
+            const Guess = Left + Up - UpLeft, ToLeft = Math.abs(Guess - Left);
+            const ToUp = Math.abs(Guess - Up), ToUpLeft = Math.abs(Guess - UpLeft);
+            const Paeth = ToLeft <= ToUp && ToLeft <= ToUpLeft ? Left : ToUp <= ToUpLeft ? Up : UpLeft;
+            const Predicted = [0, Left, Up, (Left + Up) >> 1, Paeth][Filter];
+            Samples[Row + X] = Filtered[Y * (Stride + 1) + 1 + X] + Predicted;
+        }
+    }
+    return { Width, Height, Pixel: (X, Y) => {
+        const At = (Y * Width + X) * Bytes;
+        return Samples[At] << 16 | Samples[At + 1] << 8 | Samples[At + 2];
+    } };
+}
+
+// Each colour's pixels, as a count and a bounding box [Left, Top, Right, Bottom], keyed by
+// 0xRRGGBB: of the canvas's image in window pixels, or of a screenshot in device pixels.
+function Tally(Width, Height, Pixel) {
+    const Colours = new Map();
+    for (let Y = 0; Y < Height; ++Y)
+        for (let X = 0; X < Width; ++X) {
+            const Colour = Pixel(X, Y);
+            const Found = Colours.get(Colour);
+            if (!Found) {
+                Colours.set(Colour, { Count: 1, Box: [X, Y, X + 1, Y + 1] });
+                continue;
+            }
+            ++Found.Count;
+            const Box = Found.Box;
+            [Box[0], Box[1]] = [Math.min(Box[0], X), Math.min(Box[1], Y)];
+            [Box[2], Box[3]] = [Math.max(Box[2], X + 1), Math.max(Box[3], Y + 1)];
+        }
+    return Colours;
+}
+
+async function CanvasTally(Page) {
+    const { Width, Height, Data } = await Page.evaluate(() => {
+        const Canvas = document.getElementById('form');
+        const Image = Canvas.getContext('2d').getImageData(0, 0, Canvas.width, Canvas.height);
+        let Text = '';
+        for (let At = 0; At < Image.data.length; At += 0x8000)
+            Text += String.fromCharCode(...Image.data.subarray(At, At + 0x8000));
+        return { Width: Canvas.width, Height: Canvas.height, Data: btoa(Text) };
+    });
+    const Bytes = Buffer.from(Data, 'base64');
+    return Tally(Width, Height, (X, Y) => Bytes.readUInt32BE((Y * Width + X) * 4) >>> 8);
+}
+
+async function Screenshot(Page) {
+    const Shot = DecodePng(await Page.screenshot());
+    return { ...Shot, Colours: Tally(Shot.Width, Shot.Height, Shot.Pixel) };
+}
+
+// A line of Colour one window pixel wide, drawn across the window's columns (ByColumn) or rows
+// From to To: each device column (or row) of those has one run of its pixels, Scale long, and no
+// other device column (or row) has any.
+function ExpectLine(Shot, Colour, ByColumn, [From, To], Scale, When) {
+    const [Lines, Length] = ByColumn ? [Shot.Width, Shot.Height] : [Shot.Height, Shot.Width];
+    const Blank = [], Uneven = [];
+    for (let Line = 0; Line < Lines; ++Line) {
+        const Runs = [];
+        for (let At = 0; At < Length; ++At)
+            if (Shot.Pixel(ByColumn ? Line : At, ByColumn ? At : Line) === Colour) {
+                if (Runs.length > 0 && Runs.at(-1).End === At)
+                    ++Runs.at(-1).End;
+                else
+                    Runs.push({ Start: At, End: At + 1 });
+            }
+        const Crossed = Line >= From * Scale && Line < To * Scale;
+        if (Crossed && Runs.length === 0)
+            Blank.push(Line);
+        else if (Crossed ? Runs.length > 1 || Runs[0].End - Runs[0].Start !== Scale : Runs.length > 0)
+            Uneven.push(Line);
+    }
+    const Name = ByColumn ? 'columns' : 'rows';
+    assert.deepEqual({ Blank: Blank.length, Uneven: Uneven.length }, { Blank: 0, Uneven: 0 },
+                     `${When}: of ${(To - From) * Scale} device ${Name}, blank ${Blank.length} ` +
+                     `(first ${Blank[0]}), not one run of ${Scale} ${Uneven.length} ` +
+                     `(first ${Uneven[0]})`);
+}
+
+// The only dot, pressed at window pixel At: in its box on the canvas.
+async function ExpectCanvasDot(Page, At, When) {
+    const Dot = (await CanvasTally(Page)).get(Black);
+    assert.deepEqual(Dot?.Box, [At[0] - 3, At[1] - 3, At[0] + 3, At[1] + 3],
+                     `${When}: the dot's box`);
+    return Dot;
+}
+
+// The only dot, pressed at window pixel At: on the canvas in its box, on the screen as Scale x
+// Scale device pixels for each of its window pixels.
+async function ExpectDot(Page, At, Scale, When) {
+    const Dot = await ExpectCanvasDot(Page, At, When);
+    const Shown = (await Screenshot(Page)).Colours.get(Black);
+    assert.deepEqual(Shown, { Count: Dot.Count * Scale * Scale,
+                              Box: Dot.Box.map((Edge) => Edge * Scale) },
+                     `${When}: the dot's device pixels`);
+}
+
+// The CSS point in the middle of a window pixel.
+function CssPoint(Pixel, { Ratio, Scale }) {
+    return Pixel.map((Coordinate) => (Coordinate + 0.5) * Scale / Ratio);
+}
+
+// A triangle with slanting sides, a shallow AB and a steep CF, pressed at window pixels; its
+// figures on the screen are those of the canvas, each window pixel whole.
+for (const Row of Ratios) {
+    test(`at a device pixel ratio of ${Row.Ratio} each window pixel is ${Row.Scale} x ` +
+         `${Row.Scale} device pixels`, async () => {
+        const Page = await OpenPage({ DeviceScaleFactor: Row.Ratio,
+                                      Size: { width: 640, height: 480 } });
+        await Page.waitForFunction(() => document.title !== '');
+        const Size = await Page.evaluate(() => [document.getElementById('form').width,
+                                                document.getElementById('form').height]);
+        assert.deepEqual(Size, Row.Window, 'the window\'s pixels');
+        const [Width, Height] = Row.Window;
+        const [A, B, C] = [[0.15, 0.3], [0.85, 0.55], [0.4, 0.9]].map(
+            ([X, Y]) => [Math.floor(X * Width), Math.floor(Y * Height)]);
+        const PressAt = (Pixel) => Page.mouse.click(...CssPoint(Pixel, Row));
+        await PressAt(A);
+        await ExpectDot(Page, A, Row.Scale, 'A');
+        await PressAt(B);
+        const AB = (await CanvasTally(Page)).get(Green).Box;
+        assert.deepEqual([AB[0], AB[2]], [A[0], B[0]], 'AB\'s columns');
+        ExpectLine(await Screenshot(Page), Green, true, [A[0], B[0]], Row.Scale, 'AB');
+        await PressAt(C);
+        const CF = (await CanvasTally(Page)).get(Red).Box;
+        assert.equal(CF[3], C[1] + 1, 'CF ends at C\'s row');
+        ExpectLine(await Screenshot(Page), Red, false, [CF[1], CF[3]], Row.Scale, 'CF');
+        await Page.context().close();
+    });
+}
+
+// A zoom changes the device pixel ratio, and not always the viewport's size in CSS pixels: here the
+// ratio alone changes, as Chromium's device emulation changes it. Playwright's screenshots would
+// put its own emulation back, so the canvas alone is read.
+test('a change of the device pixel ratio refits the window as a resize does', async () => {
+    const Page = await OpenStartedPage();
+    const [A, B, C] = FirstCycle.steps;
+    for (const Step of [A, B, C])
+        await Press(Page, Step.at);
+    const Session = await Page.context().newCDPSession(Page);
+    await Session.send('Emulation.setDeviceMetricsOverride',
+                       { ...Viewport, deviceScaleFactor: 0.75, mobile: false });
+    // The page learns of the new ratio in its next frame, which headless Chromium makes when asked.
+    await Session.send('Page.captureScreenshot');
+    await Page.waitForFunction(() => document.getElementById('form').width === 960);
+    assert.deepEqual([...(await CanvasTally(Page)).keys()], [0xEFEFEF], 'the figures erased');
+    await Page.mouse.click(600, 600);
+    assert.deepEqual([...(await CanvasTally(Page)).keys()], [0xEFEFEF], 'the clearing press');
+    await Page.mouse.click(...CssPoint([300, 200], { Ratio: 0.75, Scale: 1 }));
+    await ExpectCanvasDot(Page, [300, 200], 'the next A');
 });
 
 for (const [Name, InitScript, Sentence] of [
