@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 
-// The page in headless Chromium with real pointer input, its canvas's pixels read back and
-// compared with the pictures the Linux build's construction draws for the same presses
-// (TRIANGLE_PICTURES, written by web_pictures). TRIANGLE_PAGE is the page.
+// The page in the browser engine TRIANGLE_ENGINE names (engine.mjs) with real pointer input, its
+// canvas's pixels read back and compared with the pictures the Linux build's construction draws
+// for the same presses (TRIANGLE_PICTURES, written by web_pictures). TRIANGLE_PAGE is the page.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { copyFileSync, mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { chromium } from 'playwright-core';
+import { Lacks, Launch, PointerPress } from './engine.mjs';
 
 const PagePath = process.env.TRIANGLE_PAGE;
 const Expected = JSON.parse(readFileSync(process.env.TRIANGLE_PICTURES, 'utf8'));
@@ -19,7 +19,7 @@ const Blank = FirstCycle.steps[3].picture; // after the clearing press
 
 let Browser;
 before(async () => {
-    Browser = await chromium.launch({ executablePath: '/usr/bin/chromium' });
+    Browser = await Launch();
 });
 after(async () => Browser.close());
 
@@ -27,11 +27,11 @@ after(async () => Browser.close());
 // viewport's size. Its listeners are in place by then, set up in the same task.
 async function OpenPage({ Path = PagePath, DeviceScaleFactor = 1, HasTouch = false,
                           InitScript } = {}) {
-    const Context = await Browser.newContext({ viewport: Viewport, hasTouch: HasTouch,
-                                               deviceScaleFactor: DeviceScaleFactor });
-    const Page = await Context.newPage();
-    const Requests = [];
-    Page.on('request', (Request) => Requests.push(Request.url()));
+    const Page = await Browser.newPage({ viewport: Viewport, hasTouch: HasTouch,
+                                         deviceScaleFactor: DeviceScaleFactor });
+    const Requests = Lacks.Requests ? null : [];
+    if (Requests)
+        Page.on('request', (Request) => Requests.push(Request.url()));
     if (InitScript)
         await Page.addInitScript(InitScript);
     await Page.goto(pathToFileURL(Path).href);
@@ -108,7 +108,7 @@ async function PressSteps(Page, Steps, Name) {
     }
 }
 
-test('starts titled, on the button face, with the hand pointer and no text', async () => {
+test('starts titled, on the button face, with the hand pointer and no text', async (t) => {
     const Page = await OpenStartedPage();
     assert.equal(await Page.title(), 'Triangle');
     await ExpectPicture(Page, Blank, 'at start');
@@ -118,7 +118,10 @@ test('starts titled, on the button face, with the hand pointer and no text', asy
         Text: document.body.innerText.trim(),
     }));
     assert.deepEqual(Shown, { Cursor: 'pointer', Background: 'rgb(239, 239, 239)', Text: '' });
-    assert.deepEqual(Page.Requests, [pathToFileURL(PagePath).href], 'no request but the page');
+    if (Lacks.Requests)
+        t.diagnostic(`not checked that the page makes no request: ${Lacks.Requests}`);
+    else
+        assert.deepEqual(Page.Requests, [pathToFileURL(PagePath).href], 'no request but the page');
 });
 
 test('each triangle of the table, then the clearing press', async () => {
@@ -171,16 +174,13 @@ for (const Cycle of Expected.labels.cycles) {
     });
 }
 
-test('a finger\'s tap and a pen\'s press count like the mouse\'s', async () => {
+test('a finger\'s tap and a pen\'s press count like the mouse\'s',
+     { skip: Lacks.Touch ?? Lacks.Pen }, async () => {
     const Page = await OpenStartedPage({ HasTouch: true });
     const [A, B, C, Clearing] = FirstCycle.steps;
     await Page.touchscreen.tap(A.at[0] + 0.5, A.at[1] + 0.5);
     await ExpectPicture(Page, A.picture, 'A tapped');
-    const Session = await Page.context().newCDPSession(Page);
-    for (const type of ['mousePressed', 'mouseReleased'])
-        await Session.send('Input.dispatchMouseEvent', {
-            type, x: B.at[0] + 0.5, y: B.at[1] + 0.5, button: 'left',
-            buttons: type === 'mousePressed' ? 1 : 0, clickCount: 1, pointerType: 'pen' });
+    await PointerPress(Page, B.at[0] + 0.5, B.at[1] + 0.5, { PointerType: 'pen' });
     await ExpectPicture(Page, B.picture, 'B with the pen');
     await Page.touchscreen.tap(C.at[0] + 0.5, C.at[1] + 0.5);
     await ExpectPicture(Page, C.picture, 'C tapped');
@@ -278,7 +278,8 @@ test('resizing the viewport erases the figures; the cycle goes on', async () => 
     await ExpectPicture(Page, A.picture, 'the next A');
 });
 
-test('at a device pixel ratio of 2 it works in CSS pixels', async () => {
+test('at a device pixel ratio of 2 it works in CSS pixels', { skip: Lacks.DeviceScale },
+     async () => {
     const Page = await OpenStartedPage({ DeviceScaleFactor: 2 });
     const Rendering = await Page.evaluate(
         () => getComputedStyle(document.getElementById('form')).imageRendering);
