@@ -268,6 +268,9 @@ test('resizing the viewport erases the figures; the cycle goes on', async () => 
     for (const Step of [A, B, C])
         await Press(Page, Step.at);
     await Page.setViewportSize({ width: 1000, height: 700 });
+    // The canvas follows at the resize event, later: had the size come back first, no resize
+    // would be seen.
+    await Page.waitForFunction(() => document.getElementById('form').width === 1000);
     await Page.setViewportSize(Viewport);
     await Page.waitForFunction((Width) => document.getElementById('form').width === Width,
                                Viewport.width);
