@@ -62,7 +62,8 @@ scripts/ensure-packages.sh "${packages[@]}"
 workflows release-mpfr sanitize-mpfr mini-gmp cross-arm64 windows
 
 # The browser: the construction and the page in WebAssembly, the unit tests under Node and the
-# page in headless Chromium, compared with the pictures of a host build's construction.
+# page in Chromium, Firefox ESR and WebKitGTK, compared with the pictures of a host build's
+# construction.
 stage "packages of the web build"
 mapfile -t packages < <(grep -hv '^#' scripts/web-packages.txt)
 scripts/ensure-packages.sh "${packages[@]}"

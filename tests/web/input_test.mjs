@@ -1,29 +1,21 @@
 // SPDX-License-Identifier: MIT
 
-// What reaches a form's press handler for each kind of input, in headless Chromium: the spy page
+// What reaches a form's press handler for each kind of input, in the browser engine
+// TRIANGLE_ENGINE names (engine.mjs): the spy page
 // (TRIANGLE_SPY_PAGE, spy_main.cpp) keeps each press as [Button, Shift, X, Y]. Every case ends
 // with a plain left click at (600, 400), which shows that what came before it was taken, or not.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pathToFileURL } from 'node:url';
-import { chromium } from 'playwright-core';
+import { Engine, Lacks, Launch, PointerPress } from './engine.mjs';
 
 let Browser;
 before(async () => {
-    Browser = await chromium.launch({ executablePath: '/usr/bin/chromium' });
+    Browser = await Launch();
 });
 after(async () => Browser.close());
 
 const Last = ['mbLeft', 'ssLeft', 600, 400];
-
-// Mouse events through the browser's own input path, for what Playwright's mouse has no name for:
-// a pen, and the back and forward buttons.
-async function Dispatch(Page, Events) {
-    const Session = await Page.context().newCDPSession(Page);
-    for (const Event of Events)
-        await Session.send('Input.dispatchMouseEvent', { clickCount: 1, ...Event });
-    await Session.detach();
-}
 
 // Action with Keys held on the keyboard.
 async function Holding(Page, Keys, Action) {
@@ -37,20 +29,22 @@ async function Holding(Page, Keys, Action) {
 const Cases = [
     { Name: 'a left click', Presses: [['mbLeft', 'ssLeft', 10, 20]],
       Do: (Page) => Page.mouse.click(10.5, 20.5) },
-    { Name: 'a right click with Shift and Control',
+    { Name: 'a right click with Shift and Control', Skip: Lacks.OtherButtonUp,
       Presses: [['mbRight', 'ssShift,ssCtrl,ssRight', 11, 21]],
       Do: (Page) => Holding(Page, ['Shift', 'Control'],
                             () => Page.mouse.click(11.5, 21.5, { button: 'right' })) },
-    { Name: 'a middle click with Alt', Presses: [['mbMiddle', 'ssAlt,ssMiddle', 12, 22]],
+    { Name: 'a middle click with Alt', Skip: Lacks.OtherButtonUp,
+      Presses: [['mbMiddle', 'ssAlt,ssMiddle', 12, 22]],
       Do: (Page) => Holding(Page, ['Alt'], () => Page.mouse.click(12.5, 22.5, { button: 'middle' })) },
     { Name: 'a double click: its second press is marked',
       Presses: [['mbLeft', 'ssLeft', 30, 40], ['mbLeft', 'ssLeft,ssDouble', 30, 40]],
       Do: (Page) => Page.mouse.dblclick(30.5, 40.5) },
     { Name: 'a triple click: the count starts anew after the double click',
+      Skip: Lacks.OtherButtonUp,
       Presses: [['mbRight', 'ssRight', 30, 40], ['mbRight', 'ssRight,ssDouble', 30, 40],
                 ['mbRight', 'ssRight', 30, 40]],
       Do: (Page) => Page.mouse.click(30.5, 40.5, { button: 'right', clickCount: 3 }) },
-    { Name: 'a right press while the left is held',
+    { Name: 'a right press while the left is held', Skip: Lacks.OtherButtonUp,
       Presses: [['mbLeft', 'ssLeft', 50, 60], ['mbRight', 'ssLeft,ssRight', 50, 60]],
       Do: async (Page) => {
           await Page.mouse.move(50.5, 60.5);
@@ -59,45 +53,45 @@ const Cases = [
           await Page.mouse.up({ button: 'right' });
           await Page.mouse.up();
       } },
-    { Name: 'a finger\'s tap', Touch: true, Presses: [['mbLeft', 'ssLeft', 70, 80]],
+    { Name: 'a finger\'s tap', Touch: true, Skip: Lacks.Touch,
+      Presses: [['mbLeft', 'ssLeft', 70, 80]],
       Do: (Page) => Page.touchscreen.tap(70.5, 80.5) },
-    { Name: 'a pen\'s press', Presses: [['mbLeft', 'ssLeft', 90, 100]],
-      Do: (Page) => Dispatch(Page, [
-          { type: 'mousePressed', x: 90.5, y: 100.5, button: 'left', buttons: 1, pointerType: 'pen' },
-          { type: 'mouseReleased', x: 90.5, y: 100.5, button: 'left', buttons: 0, pointerType: 'pen' },
-      ]) },
+    { Name: 'a pen\'s press', Skip: Lacks.Pen, Presses: [['mbLeft', 'ssLeft', 90, 100]],
+      Do: (Page) => PointerPress(Page, 90.5, 100.5, { PointerType: 'pen' }) },
     { Name: 'the wheel', Presses: [],
       Do: async (Page) => {
           await Page.mouse.move(200, 200);
           await Page.mouse.wheel(0, 120);
           await Page.mouse.wheel(120, 0);
       } },
-    { Name: 'the back and forward buttons', Presses: [],
-      Do: (Page) => Dispatch(Page, ['back', 'forward'].flatMap((Button) => [
-          { type: 'mousePressed', x: 200, y: 200, button: Button, buttons: Button === 'back' ? 8 : 16 },
-          { type: 'mouseReleased', x: 200, y: 200, button: Button, buttons: 0 },
-      ])) },
+    { Name: 'the back and forward buttons', Skip: Lacks.BackForward, Presses: [],
+      Do: async (Page) => {
+          for (const Button of ['back', 'forward'])
+              await PointerPress(Page, 200, 200, { Button });
+      } },
 ];
 
 for (const Case of Cases) {
-    test(Case.Name, async () => {
-        const Context = await Browser.newContext({ viewport: { width: 640, height: 480 },
-                                                   hasTouch: Case.Touch ?? false });
-        const Page = await Context.newPage();
+    test(Case.Name, { skip: Case.Skip }, async () => {
+        const Page = await Browser.newPage({ viewport: { width: 640, height: 480 },
+                                             hasTouch: Case.Touch ?? false });
         const Url = pathToFileURL(process.env.TRIANGLE_SPY_PAGE).href;
         await Page.goto(Url);
         await Page.waitForFunction(() => Array.isArray(window.Presses));
-        // No history that the back button could leave the page for.
-        const Session = await Context.newCDPSession(Page);
-        await Session.send('Page.resetNavigationHistory');
-        await Session.detach();
+        // No history that the back button could leave the page for (Chromium's new page has its
+        // blank page in it; the others' first navigation takes its place).
+        if (Engine === 'chromium') {
+            const Session = await Page.context().newCDPSession(Page);
+            await Session.send('Page.resetNavigationHistory');
+            await Session.detach();
+        }
         await Case.Do(Page);
         await Page.mouse.click(600.5, 400.5);
         await Page.waitForFunction((Count) => window.Presses.length >= Count,
                                    Case.Presses.length + 1);
         assert.deepEqual(await Page.evaluate(() => window.Presses), [...Case.Presses, Last]);
-        assert.equal(Page.url(), Url, 'still the page');
-        await Context.close();
+        assert.equal(await Page.url(), Url, 'still the page');
+        await Page.context().close();
     });
 }
 
@@ -117,10 +111,10 @@ const RatioCases = [
 ];
 
 for (const { Ratio, Click, Tap } of RatioCases) {
-    test(`at a device pixel ratio of ${Ratio} a press goes to the window pixel under it`, async () => {
-        const Context = await Browser.newContext({ viewport: { width: 640, height: 480 },
-                                                   deviceScaleFactor: Ratio, hasTouch: true });
-        const Page = await Context.newPage();
+    test(`at a device pixel ratio of ${Ratio} a press goes to the window pixel under it`,
+         { skip: Lacks.DeviceScale ?? Lacks.Touch }, async () => {
+        const Page = await Browser.newPage({ viewport: { width: 640, height: 480 },
+                                             deviceScaleFactor: Ratio, hasTouch: true });
         await Page.goto(pathToFileURL(process.env.TRIANGLE_SPY_PAGE).href);
         await Page.waitForFunction(() => Array.isArray(window.Presses));
         await Page.mouse.click(10.8, 20.3);
@@ -128,6 +122,6 @@ for (const { Ratio, Click, Tap } of RatioCases) {
         await Page.waitForFunction(() => window.Presses.length >= 2);
         assert.deepEqual(await Page.evaluate(() => window.Presses),
                          [['mbLeft', 'ssLeft', ...Click], ['mbLeft', 'ssLeft', ...Tap]]);
-        await Context.close();
+        await Page.context().close();
     });
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 
-// The page in headless Chromium with real pointer input, its canvas's pixels read back and
-// compared with the pictures the Linux build's construction draws for the same presses
-// (TRIANGLE_PICTURES, written by web_pictures). TRIANGLE_PAGE is the page.
+// The page in the browser engine TRIANGLE_ENGINE names (engine.mjs) with real pointer input, its
+// canvas's pixels read back and compared with the pictures the Linux build's construction draws
+// for the same presses (TRIANGLE_PICTURES, written by web_pictures). TRIANGLE_PAGE is the page.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { copyFileSync, mkdtempSync, readFileSync } from 'node:fs';
@@ -10,7 +10,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { inflateSync } from 'node:zlib';
-import { chromium } from 'playwright-core';
+import { Engine, Lacks, Launch, PointerPress } from './engine.mjs';
 
 const PagePath = process.env.TRIANGLE_PAGE;
 const Expected = JSON.parse(readFileSync(process.env.TRIANGLE_PICTURES, 'utf8'));
@@ -20,7 +20,7 @@ const Blank = FirstCycle.steps[3].picture; // after the clearing press
 
 let Browser;
 before(async () => {
-    Browser = await chromium.launch({ executablePath: '/usr/bin/chromium' });
+    Browser = await Launch();
 });
 after(async () => Browser.close());
 
@@ -28,11 +28,11 @@ after(async () => Browser.close());
 // viewport's size. Its listeners are in place by then, set up in the same task.
 async function OpenPage({ Path = PagePath, DeviceScaleFactor = 1, HasTouch = false,
                           InitScript, Size = Viewport } = {}) {
-    const Context = await Browser.newContext({ viewport: Size, hasTouch: HasTouch,
-                                               deviceScaleFactor: DeviceScaleFactor });
-    const Page = await Context.newPage();
-    const Requests = [];
-    Page.on('request', (Request) => Requests.push(Request.url()));
+    const Page = await Browser.newPage({ viewport: Size, hasTouch: HasTouch,
+                                         deviceScaleFactor: DeviceScaleFactor });
+    const Requests = Lacks.Requests ? null : [];
+    if (Requests)
+        Page.on('request', (Request) => Requests.push(Request.url()));
     if (InitScript)
         await Page.addInitScript(InitScript);
     await Page.goto(pathToFileURL(Path).href);
@@ -109,7 +109,7 @@ async function PressSteps(Page, Steps, Name) {
     }
 }
 
-test('starts titled, on the button face, with the hand pointer and no text', async () => {
+test('starts titled, on the button face, with the hand pointer and no text', async (t) => {
     const Page = await OpenStartedPage();
     assert.equal(await Page.title(), 'Triangle');
     await ExpectPicture(Page, Blank, 'at start');
@@ -119,7 +119,10 @@ test('starts titled, on the button face, with the hand pointer and no text', asy
         Text: document.body.innerText.trim(),
     }));
     assert.deepEqual(Shown, { Cursor: 'pointer', Background: 'rgb(239, 239, 239)', Text: '' });
-    assert.deepEqual(Page.Requests, [pathToFileURL(PagePath).href], 'no request but the page');
+    if (Lacks.Requests)
+        t.diagnostic(`not checked that the page makes no request: ${Lacks.Requests}`);
+    else
+        assert.deepEqual(Page.Requests, [pathToFileURL(PagePath).href], 'no request but the page');
 });
 
 test('each triangle of the table, then the clearing press', async () => {
@@ -172,16 +175,13 @@ for (const Cycle of Expected.labels.cycles) {
     });
 }
 
-test('a finger\'s tap and a pen\'s press count like the mouse\'s', async () => {
+test('a finger\'s tap and a pen\'s press count like the mouse\'s',
+     { skip: Lacks.Touch ?? Lacks.Pen }, async () => {
     const Page = await OpenStartedPage({ HasTouch: true });
     const [A, B, C, Clearing] = FirstCycle.steps;
     await Page.touchscreen.tap(A.at[0] + 0.5, A.at[1] + 0.5);
     await ExpectPicture(Page, A.picture, 'A tapped');
-    const Session = await Page.context().newCDPSession(Page);
-    for (const type of ['mousePressed', 'mouseReleased'])
-        await Session.send('Input.dispatchMouseEvent', {
-            type, x: B.at[0] + 0.5, y: B.at[1] + 0.5, button: 'left',
-            buttons: type === 'mousePressed' ? 1 : 0, clickCount: 1, pointerType: 'pen' });
+    await PointerPress(Page, B.at[0] + 0.5, B.at[1] + 0.5, { PointerType: 'pen' });
     await ExpectPicture(Page, B.picture, 'B with the pen');
     await Page.touchscreen.tap(C.at[0] + 0.5, C.at[1] + 0.5);
     await ExpectPicture(Page, C.picture, 'C tapped');
@@ -282,7 +282,8 @@ test('resizing the viewport erases the figures; the cycle goes on', async () => 
     await ExpectPicture(Page, A.picture, 'the next A');
 });
 
-test('at a device pixel ratio of 2 it works in CSS pixels', async () => {
+test('at a device pixel ratio of 2 it works in CSS pixels', { skip: Lacks.DeviceScale },
+     async () => {
     const Page = await OpenStartedPage({ DeviceScaleFactor: 2 });
     const Rendering = await Page.evaluate(
         () => getComputedStyle(document.getElementById('form')).imageRendering);
@@ -437,7 +438,8 @@ function CssPoint(Pixel, { Ratio, Scale }) {
 // figures on the screen are those of the canvas, each window pixel whole.
 for (const Row of Ratios) {
     test(`at a device pixel ratio of ${Row.Ratio} each window pixel is ${Row.Scale} x ` +
-         `${Row.Scale} device pixels`, async () => {
+         `${Row.Scale} device pixels`, { skip: Lacks.DeviceScale ?? Lacks.DevicePixels },
+         async () => {
         const Page = await OpenPage({ DeviceScaleFactor: Row.Ratio,
                                       Size: { width: 640, height: 480 } });
         await Page.waitForFunction(() => document.title !== '');
@@ -465,7 +467,9 @@ for (const Row of Ratios) {
 // A zoom changes the device pixel ratio, and not always the viewport's size in CSS pixels: here the
 // ratio alone changes, as Chromium's device emulation changes it. Playwright's screenshots would
 // put its own emulation back, so the canvas alone is read.
-test('a change of the device pixel ratio refits the window as a resize does', async () => {
+test('a change of the device pixel ratio refits the window as a resize does',
+     { skip: Engine !== 'chromium' && 'the ratio changes through Chromium\'s device emulation' },
+     async () => {
     const Page = await OpenStartedPage();
     const [A, B, C] = FirstCycle.steps;
     for (const Step of [A, B, C])
