@@ -52,6 +52,7 @@ export const Lacks = {
              'pen")',
         Requests: 'Firefox\'s WebDriver BiDi tells of no request for a file: URL',
         DevicePixels: 'the suite\'s Firefox pages take no screenshot in device pixels',
+        FractionalPoints: 'Firefox\'s WebDriver BiDi puts the pointer at whole CSS pixels only',
     },
     webkit: {
         Touch: 'WebKitWebDriver emulates no touch screen: a touch pointer comes as the mouse',

@@ -112,7 +112,7 @@ const RatioCases = [
 
 for (const { Ratio, Click, Tap } of RatioCases) {
     test(`at a device pixel ratio of ${Ratio} a press goes to the window pixel under it`,
-         { skip: Lacks.DeviceScale ?? Lacks.Touch }, async () => {
+         { skip: Lacks.DeviceScale ?? Lacks.Touch ?? Lacks.FractionalPoints }, async () => {
         const Page = await Browser.newPage({ viewport: { width: 640, height: 480 },
                                              deviceScaleFactor: Ratio, hasTouch: true });
         await Page.goto(pathToFileURL(process.env.TRIANGLE_SPY_PAGE).href);
