@@ -6,6 +6,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { copyFileSync, mkdtempSync, readFileSync } from 'node:fs';
+import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -25,16 +26,18 @@ after(async () => Browser.close());
 
 // The page in a context of its own, once its window is set up: titled, its canvas at the
 // viewport's size. Its listeners are in place by then, set up in the same task.
-async function OpenPage({ Path = PagePath, DeviceScaleFactor = 1, HasTouch = false,
-                          InitScript } = {}) {
+// Address is one to open in place of Path's.
+async function OpenPage({ Path = PagePath, Address, DeviceScaleFactor = 1, HasTouch = false,
+                          JavaScriptEnabled = true, InitScript } = {}) {
     const Context = await Browser.newContext({ viewport: Viewport, hasTouch: HasTouch,
-                                               deviceScaleFactor: DeviceScaleFactor });
+                                               deviceScaleFactor: DeviceScaleFactor,
+                                               javaScriptEnabled: JavaScriptEnabled });
     const Page = await Context.newPage();
     const Requests = [];
     Page.on('request', (Request) => Requests.push(Request.url()));
     if (InitScript)
         await Page.addInitScript(InitScript);
-    await Page.goto(pathToFileURL(Path).href);
+    await Page.goto(Address ?? pathToFileURL(Path).href);
     Page.Requests = Requests;
     return Page;
 }
@@ -301,6 +304,59 @@ for (const [Name, InitScript, Sentence] of [
         assert.equal(await Page.locator('#form').isVisible(), false, 'the canvas is left out');
     });
 }
+
+const ScriptsBlocked =
+    'This page needs JavaScript, which the browser or the page\'s host does not let run.';
+
+// The page served over HTTP under Policy, for the test Run: the address it is at.
+async function Serve(Run, Policy) {
+    const Html = readFileSync(PagePath);
+    const Server = createServer((Request, Response) => {
+        if (Request.url !== '/triangle.html')
+            return Response.writeHead(404).end();
+        Response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8',
+                                  'Content-Security-Policy': Policy }).end(Html);
+    });
+    await new Promise((Listening) => Server.listen(0, '127.0.0.1', Listening));
+    Run.after(() => {
+        Server.closeAllConnections();
+        Server.close();
+    });
+    return `http://127.0.0.1:${Server.address().port}/triangle.html`;
+}
+
+// Where the page's scripts cannot run, the page says so, without its styles too.
+for (const [Name, Open] of [
+    ['JavaScript turned off', () => OpenPage({ JavaScriptEnabled: false })],
+    ['a host\'s policy of default-src \'none\'',
+     async (Run) => OpenPage({ Address: await Serve(Run, "default-src 'none'") })],
+    ['a host\'s policy of script-src \'self\'',
+     async (Run) => OpenPage({ Address: await Serve(Run, "script-src 'self'") })],
+]) {
+    test(`with ${Name}, the page says in one sentence that it needs its scripts`, async (Run) => {
+        const Page = await Open(Run);
+        assert.equal(await Page.locator('body').innerText(), ScriptsBlocked);
+    });
+}
+
+// That sentence is in the page until its first script hides it, before the first frame.
+test('no frame of a start shows any text', async () => {
+    const Page = await OpenStartedPage({ InitScript: () => {
+        window.Frames = { Count: 0, Texts: [] };
+        const Look = () => {
+            const Text = document.body?.innerText.trim();
+            if (Text)
+                Frames.Texts.push(Text);
+            ++Frames.Count;
+            requestAnimationFrame(Look);
+        };
+        requestAnimationFrame(Look);
+    } });
+    const Frames = await Page.evaluate(
+        () => new Promise((Drawn) => requestAnimationFrame(() => Drawn(window.Frames))));
+    assert.ok(Frames.Count > 0, 'frames drawn');
+    assert.deepEqual(Frames.Texts, []);
+});
 
 test('300 random presses draw what the construction draws, pixel for pixel', async () => {
     const Page = await OpenStartedPage();
