@@ -254,6 +254,30 @@ for (const Key of ['Space', 'Escape']) {
     });
 }
 
+test('the browser\'s own menu opens neither on the box nor around it', async () => {
+    const Page = await OpenStartedPage();
+    const [A, B] = Expected.vertical;
+    await Press(Page, A.at);
+    await Press(Page, B.at);
+    await Page.evaluate(() => {
+        window.Menus = [];
+        addEventListener('contextmenu', (Event) => Menus.push(Event.defaultPrevented));
+    });
+    const Menus = [
+        ['its caption', () => Page.click('#box-caption', { button: 'right' })],
+        ['its text', () => Page.click('#box-text', { button: 'right' })],
+        ['its icon', () => Page.click('#box-icon', { button: 'right' })],
+        ['OK', () => Page.click('#box-ok', { button: 'right' })],
+        ['the menu key', () => Page.keyboard.press('ContextMenu')],
+        ['around the box', () => Press(Page, [50, 800], 'right')],
+    ];
+    for (const [, Open] of Menus)
+        await Open();
+    assert.deepEqual(await Page.evaluate(() => Menus), Menus.map(() => true),
+                     `the menu's default prevented: ${Menus.map(([Name]) => Name).join(', ')}`);
+    assert.equal((await BoxState(Page)).Open, true, 'the box stays open');
+});
+
 test('the title comes from the page\'s file name', async () => {
     const Directory = mkdtempSync(join(tmpdir(), 'triangle-page-'));
     const Renamed = join(Directory, 'GRÜN.Page.html');
