@@ -27,9 +27,9 @@ after(async () => Browser.close());
 // The page in a context of its own, once its window is set up: titled, its canvas at the
 // viewport's size. Its listeners are in place by then, set up in the same task.
 // Address is one to open in place of Path's.
-async function OpenPage({ Path = PagePath, Address, DeviceScaleFactor = 1, HasTouch = false,
-                          JavaScriptEnabled = true, InitScript } = {}) {
-    const Context = await Browser.newContext({ viewport: Viewport, hasTouch: HasTouch,
+async function OpenPage({ Path = PagePath, Address, Size = Viewport, DeviceScaleFactor = 1,
+                          HasTouch = false, JavaScriptEnabled = true, InitScript } = {}) {
+    const Context = await Browser.newContext({ viewport: Size, hasTouch: HasTouch,
                                                deviceScaleFactor: DeviceScaleFactor,
                                                javaScriptEnabled: JavaScriptEnabled });
     const Page = await Context.newPage();
@@ -277,6 +277,51 @@ test('the browser\'s own menu opens neither on the box nor around it', async () 
                      `the menu's default prevented: ${Menus.map(([Name]) => Name).join(', ')}`);
     assert.equal((await BoxState(Page)).Open, true, 'the box stays open');
 });
+
+// The box within the viewport, its caption and OK in it and its text across it, wrapped, and OK
+// taking a real click where it shows.
+for (const { Name, Size = Viewport, FileName = 'triangle.html' } of [
+    { Name: 'a caption of one long word', FileName: `${'a'.repeat(200)}.html` },
+    { Name: 'a viewport of 200 x 120', Size: { width: 200, height: 120 } },
+]) {
+    test(`the box fits: ${Name}`, async () => {
+        const Directory = mkdtempSync(join(tmpdir(), 'triangle-page-'));
+        const Renamed = join(Directory, FileName);
+        copyFileSync(PagePath, Renamed);
+        const Page = await OpenStartedPage({ Path: Renamed, Size });
+        // A vertical side below the labels, within the smallest viewport.
+        await Press(Page, [100, 60]);
+        await Press(Page, [100, 100]);
+        const Box = await BoxState(Page);
+        assert.deepEqual([Box.Open, Box.Text], [true, Expected.vertical[1].box]);
+        const Placed = await Page.evaluate(() => {
+            const Rect = (Id) => {
+                const { left, top, right, bottom } =
+                    document.getElementById(Id).getBoundingClientRect();
+                return { Left: left, Top: top, Right: right, Bottom: bottom };
+            };
+            const Overflow = (Id) => {
+                const Element = document.getElementById(Id);
+                return Element.scrollWidth - Element.clientWidth;
+            };
+            return { Box: Rect('box'), Caption: Rect('box-caption'), Text: Rect('box-text'),
+                     Ok: Rect('box-ok'), Overflows: [Overflow('box-caption'), Overflow('box-text')],
+                     Viewport: { Left: 0, Top: 0, Right: innerWidth, Bottom: innerHeight } };
+        });
+        const Within = (Inner, Outer) => Inner.Left >= Outer.Left && Inner.Top >= Outer.Top &&
+                                         Inner.Right <= Outer.Right && Inner.Bottom <= Outer.Bottom;
+        const Shown = JSON.stringify(Placed);
+        assert.ok(Within(Placed.Box, Placed.Viewport), `the box in the viewport: ${Shown}`);
+        for (const Part of ['Caption', 'Ok'])
+            assert.ok(Within(Placed[Part], Placed.Box), `${Part} in the box: ${Shown}`);
+        assert.ok(Placed.Text.Left >= Placed.Box.Left && Placed.Text.Right <= Placed.Box.Right,
+                  `the text across the box: ${Shown}`);
+        assert.deepEqual(Placed.Overflows, [0, 0], 'neither the caption nor the text overflows');
+        await Page.mouse.click((Placed.Ok.Left + Placed.Ok.Right) / 2,
+                               (Placed.Ok.Top + Placed.Ok.Bottom) / 2);
+        await ExpectBoxClosed(Page, 'a click on OK where it shows');
+    });
+}
 
 test('the title comes from the page\'s file name', async () => {
     const Directory = mkdtempSync(join(tmpdir(), 'triangle-page-'));
