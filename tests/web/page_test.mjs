@@ -10,6 +10,7 @@ import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { inflateSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
 
 const PagePath = process.env.TRIANGLE_PAGE;
@@ -320,6 +321,131 @@ for (const { Name, Size = Viewport, FileName = 'triangle.html' } of [
         await Page.mouse.click((Placed.Ok.Left + Placed.Ok.Right) / 2,
                                (Placed.Ok.Top + Placed.Ok.Bottom) / 2);
         await ExpectBoxClosed(Page, 'a click on OK where it shows');
+    });
+}
+
+// Print media kept on, which a real print never does, takes the focus off the box's button as it
+// leaves the box out: the focus after a print is the next test's.
+test('in print media the open box is left out, and it is back on the screen after', async () => {
+    const Page = await OpenStartedPage();
+    const [A, B] = Expected.vertical;
+    await Press(Page, A.at);
+    await Press(Page, B.at);
+    const Shown = () => Page.locator('#box').isVisible();
+    await Page.emulateMedia({ media: 'print' });
+    assert.equal(await Shown(), false, 'in print');
+    await Page.emulateMedia({ media: 'screen' });
+    assert.equal(await Shown(), true, 'on the screen');
+    const Box = await BoxState(Page);
+    assert.deepEqual([Box.Open, Box.Modal], [true, true]);
+});
+
+// The sheets of a PDF as Chromium writes it, with direct dictionaries and lengths and each page's
+// content in one deflated stream: each sheet's size in points and what its content paints, in
+// order: an image (its dictionary, its deflated pixels and the rectangle it covers, in points from
+// the sheet's bottom left), or another operator that paints.
+function PrintedSheets(Pdf) {
+    const Text = Pdf.toString('latin1');
+    const Objects = new Map();
+    for (const Header of Text.matchAll(/(\d+) 0 obj\s*<</g)) {
+        const Start = Header.index + Header[0].length - 2;
+        let End = Start + 2;
+        for (let Depth = 1; Depth > 0;) {
+            const Bracket = ['<<', '>>'].find((Pair) => Text.startsWith(Pair, End));
+            Depth += Bracket === '<<' ? 1 : Bracket === '>>' ? -1 : 0;
+            End += Bracket ? 2 : 1;
+        }
+        const Dictionary = Text.slice(Start, End);
+        const Stream = /^\s*stream\r?\n/.exec(Text.slice(End, End + 10));
+        const Begin = End + (Stream?.[0].length ?? 0);
+        const Length = Number(/\/Length\s+(\d+)/.exec(Dictionary)?.[1]);
+        Objects.set(Header[1], { Dictionary, Data: Stream && Pdf.subarray(Begin, Begin + Length) });
+    }
+    const Painting = new Set(['f', 'F', 'f*', 'B', 'B*', 'b', 'b*', 'S', 's', 'sh', 'Tj', 'TJ',
+                              "'", '"', 'BI']);
+    const Pages = [...Objects.values()].filter(
+        ({ Dictionary }) => /\/Type\s*\/Page\b/.test(Dictionary));
+    return Pages.map(({ Dictionary }) => {
+        const [, , Width, Height] =
+            /\/MediaBox\s*\[([^\]]*)\]/.exec(Dictionary)[1].trim().split(/\s+/).map(Number);
+        const XObjects = /\/XObject\s*<<([^>]*)>>/.exec(Dictionary)?.[1] ?? '';
+        const Named = new Map(Array.from(XObjects.matchAll(/\/(\S+)\s+(\d+) 0 R/g),
+                                         ([, Name, Number]) => [Name, Objects.get(Number)]));
+        const Contents = Objects.get(/\/Contents\s+(\d+) 0 R/.exec(Dictionary)[1]);
+        const Tokens = inflateSync(Contents.Data).toString('latin1')
+                           .match(/\/[^\s/[\]()<>]+|\([^)]*\)|<[^>]*>|[^\s/[\]()<>]+/g);
+        const Paints = [], Saved = [];
+        let Matrix = [1, 0, 0, 1, 0, 0], Operands = [];
+        for (const Token of Tokens) {
+            if (/^[-+.\d/(<]/.test(Token)) {
+                Operands.push(Token);
+                continue;
+            }
+            if (Token === 'q')
+                Saved.push(Matrix);
+            else if (Token === 'Q')
+                Matrix = Saved.pop();
+            else if (Token === 'cm') {
+                const [A, B, C, D, E, F] = Operands.map(Number);
+                const [M0, M1, M2, M3, M4, M5] = Matrix;
+                Matrix = [A * M0 + B * M2, A * M1 + B * M3, C * M0 + D * M2, C * M1 + D * M3,
+                          E * M0 + F * M2 + M4, E * M1 + F * M3 + M5];
+            } else if (Token === 'Do') {
+                const Object = Named.get(Operands[0].slice(1));
+                const [A, B, C, D, E, F] = Matrix;
+                Paints.push(/\/Subtype\s*\/Image/.test(Object.Dictionary) && B === 0 && C === 0
+                    ? { Image: Object, Left: Math.min(E, E + A), Right: Math.max(E, E + A),
+                        Bottom: Math.min(F, F + D), Top: Math.max(F, F + D) }
+                    : { Operator: Token });
+            } else if (Painting.has(Token))
+                Paints.push({ Operator: Token });
+            Operands = [];
+        }
+        return { Width, Height, Paints };
+    });
+}
+
+// Printed, the canvas is one image, its pixels as they are, as large as the sheet takes at their
+// aspect, and nothing else is painted. After it, the page is as before, an open box too.
+for (const [Name, Steps, Sheet] of [
+    ['a triangle on a sheet narrower than it', FirstCycle.steps.slice(0, 3), { format: 'A4' }],
+    ['a triangle on a sheet wider than it', FirstCycle.steps.slice(0, 3),
+     { format: 'Tabloid', landscape: true }],
+    ['the box open', Expected.vertical.slice(0, 2), { format: 'A4' }],
+]) {
+    test(`printed, the figures keep their aspect: ${Name}`, async () => {
+        const Page = await OpenStartedPage();
+        for (const Step of Steps)
+            await Press(Page, Step.at);
+        const Picture = Steps.at(-1).picture;
+        const Before = await BoxState(Page);
+        const Sheets = PrintedSheets(await Page.pdf(Sheet));
+        assert.deepEqual(await BoxState(Page), Before, 'the box after the print');
+        await ExpectPicture(Page, Picture, 'on the screen after the print');
+
+        assert.equal(Sheets.length, 1, 'one sheet');
+        const [{ Width, Height, Paints }] = Sheets;
+        assert.deepEqual(Paints.map((Paint) => Paint.Operator ?? 'the image'), ['the image'],
+                         'what the sheet paints');
+        const [{ Image, Left, Right, Bottom, Top }] = Paints;
+        const Pixels = ['Width', 'Height'].map(
+            (Key) => Number(new RegExp(`/${Key}\\s+(\\d+)`).exec(Image.Dictionary)[1]));
+        assert.deepEqual(Pixels, [Viewport.width, Viewport.height], 'the image\'s pixels');
+        const Rgb = inflateSync(Image.Data);
+        const Want = new Uint32Array(inflateSync(Buffer.from(Picture, 'base64')).buffer);
+        let Differing = 0;
+        for (const [At, Pixel] of Want.entries())
+            Differing += Rgb.readUIntBE(At * 3, 3) !== (Pixel & 0xFFFFFF);
+        assert.equal(Differing, 0, 'the image\'s pixels that differ from the picture');
+
+        const Shown = `${Right - Left} x ${Top - Bottom} at (${Left}, ${Bottom}) on ${Width} x ` +
+                      `${Height}`;
+        assert.ok(Math.abs((Right - Left) / (Top - Bottom) - Viewport.width / Viewport.height) <
+                  0.01, `the aspect: ${Shown}`);
+        assert.ok(Left > -0.5 && Bottom > -0.5 && Right < Width + 0.5 && Top < Height + 0.5,
+                  `on the sheet: ${Shown}`);
+        assert.ok(Math.max((Right - Left) / Width, (Top - Bottom) / Height) > 0.99,
+                  `as large as the sheet takes: ${Shown}`);
     });
 }
 
