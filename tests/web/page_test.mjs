@@ -465,10 +465,13 @@ test('resizing the viewport erases the figures; the cycle goes on', async () => 
     const [A, B, C] = FirstCycle.steps;
     for (const Step of [A, B, C])
         await Press(Page, Step.at);
-    await Page.setViewportSize({ width: 1000, height: 700 });
-    await Page.setViewportSize(Viewport);
-    await Page.waitForFunction((Width) => document.getElementById('form').width === Width,
-                               Viewport.width);
+    // The page fires resize at its next frame, after the viewport has changed: each size is
+    // waited for on the canvas, or the picture could be read before any resize reached it.
+    for (const Size of [{ width: 1000, height: 700 }, Viewport]) {
+        await Page.setViewportSize(Size);
+        await Page.waitForFunction((Width) => document.getElementById('form').width === Width,
+                                   Size.width);
+    }
     await ExpectPicture(Page, Blank, 'after the resize');
     await Press(Page, [600, 600]);
     await ExpectPicture(Page, Blank, 'the clearing press');
