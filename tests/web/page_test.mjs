@@ -6,6 +6,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { copyFileSync, mkdtempSync, readFileSync } from 'node:fs';
+import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -26,16 +27,18 @@ after(async () => Browser.close());
 
 // The page in a context of its own, once its window is set up: titled, its canvas at the
 // viewport's size. Its listeners are in place by then, set up in the same task.
-async function OpenPage({ Path = PagePath, DeviceScaleFactor = 1, HasTouch = false,
-                          InitScript, Size = Viewport } = {}) {
+// Address is one to open in place of Path's.
+async function OpenPage({ Path = PagePath, Address, Size = Viewport, DeviceScaleFactor = 1,
+                          HasTouch = false, JavaScriptEnabled = true, InitScript } = {}) {
     const Page = await Browser.newPage({ viewport: Size, hasTouch: HasTouch,
-                                         deviceScaleFactor: DeviceScaleFactor });
+                                         deviceScaleFactor: DeviceScaleFactor,
+                                         javaScriptEnabled: JavaScriptEnabled });
     const Requests = Lacks.Requests ? null : [];
     if (Requests)
         Page.on('request', (Request) => Requests.push(Request.url()));
     if (InitScript)
         await Page.addInitScript(InitScript);
-    await Page.goto(pathToFileURL(Path).href);
+    await Page.goto(Address ?? pathToFileURL(Path).href);
     Page.Requests = Requests;
     return Page;
 }
@@ -252,6 +255,200 @@ for (const Key of ['Space', 'Escape']) {
     });
 }
 
+test('the browser\'s own menu opens neither on the box nor around it', async () => {
+    const Page = await OpenStartedPage();
+    const [A, B] = Expected.vertical;
+    await Press(Page, A.at);
+    await Press(Page, B.at);
+    await Page.evaluate(() => {
+        window.Menus = [];
+        addEventListener('contextmenu', (Event) => Menus.push(Event.defaultPrevented));
+    });
+    const Menus = [
+        ['its caption', () => Page.click('#box-caption', { button: 'right' })],
+        ['its text', () => Page.click('#box-text', { button: 'right' })],
+        ['its icon', () => Page.click('#box-icon', { button: 'right' })],
+        ['OK', () => Page.click('#box-ok', { button: 'right' })],
+        ['the menu key', () => Page.keyboard.press('ContextMenu')],
+        ['around the box', () => Press(Page, [50, 800], 'right')],
+    ];
+    for (const [, Open] of Menus)
+        await Open();
+    assert.deepEqual(await Page.evaluate(() => Menus), Menus.map(() => true),
+                     `the menu's default prevented: ${Menus.map(([Name]) => Name).join(', ')}`);
+    assert.equal((await BoxState(Page)).Open, true, 'the box stays open');
+});
+
+// The box within the viewport, its caption and OK in it and its text across it, wrapped, and OK
+// taking a real click where it shows.
+for (const { Name, Size = Viewport, FileName = 'triangle.html' } of [
+    { Name: 'a caption of one long word', FileName: `${'a'.repeat(200)}.html` },
+    { Name: 'a viewport of 200 x 120', Size: { width: 200, height: 120 } },
+]) {
+    test(`the box fits: ${Name}`, async () => {
+        const Directory = mkdtempSync(join(tmpdir(), 'triangle-page-'));
+        const Renamed = join(Directory, FileName);
+        copyFileSync(PagePath, Renamed);
+        const Page = await OpenStartedPage({ Path: Renamed, Size });
+        // A vertical side below the labels, within the smallest viewport.
+        await Press(Page, [100, 60]);
+        await Press(Page, [100, 100]);
+        const Box = await BoxState(Page);
+        assert.deepEqual([Box.Open, Box.Text], [true, Expected.vertical[1].box]);
+        const Placed = await Page.evaluate(() => {
+            const Rect = (Id) => {
+                const { left, top, right, bottom } =
+                    document.getElementById(Id).getBoundingClientRect();
+                return { Left: left, Top: top, Right: right, Bottom: bottom };
+            };
+            const Overflow = (Id) => {
+                const Element = document.getElementById(Id);
+                return Element.scrollWidth - Element.clientWidth;
+            };
+            return { Box: Rect('box'), Caption: Rect('box-caption'), Text: Rect('box-text'),
+                     Ok: Rect('box-ok'), Overflows: [Overflow('box-caption'), Overflow('box-text')],
+                     Viewport: { Left: 0, Top: 0, Right: innerWidth, Bottom: innerHeight } };
+        });
+        const Within = (Inner, Outer) => Inner.Left >= Outer.Left && Inner.Top >= Outer.Top &&
+                                         Inner.Right <= Outer.Right && Inner.Bottom <= Outer.Bottom;
+        const Shown = JSON.stringify(Placed);
+        assert.ok(Within(Placed.Box, Placed.Viewport), `the box in the viewport: ${Shown}`);
+        for (const Part of ['Caption', 'Ok'])
+            assert.ok(Within(Placed[Part], Placed.Box), `${Part} in the box: ${Shown}`);
+        assert.ok(Placed.Text.Left >= Placed.Box.Left && Placed.Text.Right <= Placed.Box.Right,
+                  `the text across the box: ${Shown}`);
+        assert.deepEqual(Placed.Overflows, [0, 0], 'neither the caption nor the text overflows');
+        await Page.mouse.click((Placed.Ok.Left + Placed.Ok.Right) / 2,
+                               (Placed.Ok.Top + Placed.Ok.Bottom) / 2);
+        await ExpectBoxClosed(Page, 'a click on OK where it shows');
+    });
+}
+
+// Print media kept on, which a real print never does, takes the focus off the box's button as it
+// leaves the box out: the focus after a print is the next test's.
+test('in print media the open box is left out, and it is back on the screen after', async () => {
+    const Page = await OpenStartedPage();
+    const [A, B] = Expected.vertical;
+    await Press(Page, A.at);
+    await Press(Page, B.at);
+    const Shown = () => Page.locator('#box').isVisible();
+    await Page.emulateMedia({ media: 'print' });
+    assert.equal(await Shown(), false, 'in print');
+    await Page.emulateMedia({ media: 'screen' });
+    assert.equal(await Shown(), true, 'on the screen');
+    const Box = await BoxState(Page);
+    assert.deepEqual([Box.Open, Box.Modal], [true, true]);
+});
+
+// The sheets of a PDF as Chromium writes it, with direct dictionaries and lengths and each page's
+// content in one deflated stream: each sheet's size in points and what its content paints, in
+// order: an image (its dictionary, its deflated pixels and the rectangle it covers, in points from
+// the sheet's bottom left), or another operator that paints.
+function PrintedSheets(Pdf) {
+    const Text = Pdf.toString('latin1');
+    const Objects = new Map();
+    for (const Header of Text.matchAll(/(\d+) 0 obj\s*<</g)) {
+        const Start = Header.index + Header[0].length - 2;
+        let End = Start + 2;
+        for (let Depth = 1; Depth > 0;) {
+            const Bracket = ['<<', '>>'].find((Pair) => Text.startsWith(Pair, End));
+            Depth += Bracket === '<<' ? 1 : Bracket === '>>' ? -1 : 0;
+            End += Bracket ? 2 : 1;
+        }
+        const Dictionary = Text.slice(Start, End);
+        const Stream = /^\s*stream\r?\n/.exec(Text.slice(End, End + 10));
+        const Begin = End + (Stream?.[0].length ?? 0);
+        const Length = Number(/\/Length\s+(\d+)/.exec(Dictionary)?.[1]);
+        Objects.set(Header[1], { Dictionary, Data: Stream && Pdf.subarray(Begin, Begin + Length) });
+    }
+    const Painting = new Set(['f', 'F', 'f*', 'B', 'B*', 'b', 'b*', 'S', 's', 'sh', 'Tj', 'TJ',
+                              "'", '"', 'BI']);
+    const Pages = [...Objects.values()].filter(
+        ({ Dictionary }) => /\/Type\s*\/Page\b/.test(Dictionary));
+    return Pages.map(({ Dictionary }) => {
+        const [, , Width, Height] =
+            /\/MediaBox\s*\[([^\]]*)\]/.exec(Dictionary)[1].trim().split(/\s+/).map(Number);
+        const XObjects = /\/XObject\s*<<([^>]*)>>/.exec(Dictionary)?.[1] ?? '';
+        const Named = new Map(Array.from(XObjects.matchAll(/\/(\S+)\s+(\d+) 0 R/g),
+                                         ([, Name, Number]) => [Name, Objects.get(Number)]));
+        const Contents = Objects.get(/\/Contents\s+(\d+) 0 R/.exec(Dictionary)[1]);
+        const Tokens = inflateSync(Contents.Data).toString('latin1')
+                           .match(/\/[^\s/[\]()<>]+|\([^)]*\)|<[^>]*>|[^\s/[\]()<>]+/g);
+        const Paints = [], Saved = [];
+        let Matrix = [1, 0, 0, 1, 0, 0], Operands = [];
+        for (const Token of Tokens) {
+            if (/^[-+.\d/(<]/.test(Token)) {
+                Operands.push(Token);
+                continue;
+            }
+            if (Token === 'q')
+                Saved.push(Matrix);
+            else if (Token === 'Q')
+                Matrix = Saved.pop();
+            else if (Token === 'cm') {
+                const [A, B, C, D, E, F] = Operands.map(Number);
+                const [M0, M1, M2, M3, M4, M5] = Matrix;
+                Matrix = [A * M0 + B * M2, A * M1 + B * M3, C * M0 + D * M2, C * M1 + D * M3,
+                          E * M0 + F * M2 + M4, E * M1 + F * M3 + M5];
+            } else if (Token === 'Do') {
+                const Object = Named.get(Operands[0].slice(1));
+                const [A, B, C, D, E, F] = Matrix;
+                Paints.push(/\/Subtype\s*\/Image/.test(Object.Dictionary) && B === 0 && C === 0
+                    ? { Image: Object, Left: Math.min(E, E + A), Right: Math.max(E, E + A),
+                        Bottom: Math.min(F, F + D), Top: Math.max(F, F + D) }
+                    : { Operator: Token });
+            } else if (Painting.has(Token))
+                Paints.push({ Operator: Token });
+            Operands = [];
+        }
+        return { Width, Height, Paints };
+    });
+}
+
+// Printed, the canvas is one image, its pixels as they are, as large as the sheet takes at their
+// aspect, and nothing else is painted. After it, the page is as before, an open box too.
+for (const [Name, Steps, Sheet] of [
+    ['a triangle on a sheet narrower than it', FirstCycle.steps.slice(0, 3), { format: 'A4' }],
+    ['a triangle on a sheet wider than it', FirstCycle.steps.slice(0, 3),
+     { format: 'Tabloid', landscape: true }],
+    ['the box open', Expected.vertical.slice(0, 2), { format: 'A4' }],
+]) {
+    test(`printed, the figures keep their aspect: ${Name}`, async () => {
+        const Page = await OpenStartedPage();
+        for (const Step of Steps)
+            await Press(Page, Step.at);
+        const Picture = Steps.at(-1).picture;
+        const Before = await BoxState(Page);
+        const Sheets = PrintedSheets(await Page.pdf(Sheet));
+        assert.deepEqual(await BoxState(Page), Before, 'the box after the print');
+        await ExpectPicture(Page, Picture, 'on the screen after the print');
+
+        assert.equal(Sheets.length, 1, 'one sheet');
+        const [{ Width, Height, Paints }] = Sheets;
+        assert.deepEqual(Paints.map((Paint) => Paint.Operator ?? 'the image'), ['the image'],
+                         'what the sheet paints');
+        const [{ Image, Left, Right, Bottom, Top }] = Paints;
+        const Pixels = ['Width', 'Height'].map(
+            (Key) => Number(new RegExp(`/${Key}\\s+(\\d+)`).exec(Image.Dictionary)[1]));
+        assert.deepEqual(Pixels, [Viewport.width, Viewport.height], 'the image\'s pixels');
+        const Rgb = inflateSync(Image.Data);
+        const Want = new Uint32Array(inflateSync(Buffer.from(Picture, 'base64')).buffer);
+        let Differing = 0;
+        for (const [At, Pixel] of Want.entries())
+            Differing += Rgb.readUIntBE(At * 3, 3) !== (Pixel & 0xFFFFFF);
+        assert.equal(Differing, 0, 'the image\'s pixels that differ from the picture');
+
+        const Shown = `${Right - Left} x ${Top - Bottom} at (${Left}, ${Bottom}) on ${Width} x ` +
+                      `${Height}`;
+        assert.ok(Math.abs((Right - Left) / (Top - Bottom) - Viewport.width / Viewport.height) <
+                  0.01, `the aspect: ${Shown}`);
+        assert.ok(Left > -0.5 && Bottom > -0.5 && Right < Width + 0.5 && Top < Height + 0.5,
+                  `on the sheet: ${Shown}`);
+        assert.ok(Math.max((Right - Left) / Width, (Top - Bottom) / Height) > 0.99,
+                  `as large as the sheet takes: ${Shown}`);
+    });
+}
+
 test('the title comes from the page\'s file name', async () => {
     const Directory = mkdtempSync(join(tmpdir(), 'triangle-page-'));
     const Renamed = join(Directory, 'GRÜN.Page.html');
@@ -268,13 +465,13 @@ test('resizing the viewport erases the figures; the cycle goes on', async () => 
     const [A, B, C] = FirstCycle.steps;
     for (const Step of [A, B, C])
         await Press(Page, Step.at);
-    // The page sees each size in a frame of its own: with no frame between them, back at its first
-    // size it would see no resize at all.
-    await Page.setViewportSize({ width: 1000, height: 700 });
-    await Page.waitForFunction(() => document.getElementById('form').width === 1000);
-    await Page.setViewportSize(Viewport);
-    await Page.waitForFunction((Width) => document.getElementById('form').width === Width,
-                               Viewport.width);
+    // The page fires resize at its next frame, after the viewport has changed: each size is
+    // waited for on the canvas, or the picture could be read before any resize reached it.
+    for (const Size of [{ width: 1000, height: 700 }, Viewport]) {
+        await Page.setViewportSize(Size);
+        await Page.waitForFunction((Width) => document.getElementById('form').width === Width,
+                                   Size.width);
+    }
     await ExpectPicture(Page, Blank, 'after the resize');
     await Press(Page, [600, 600]);
     await ExpectPicture(Page, Blank, 'the clearing press');
@@ -502,6 +699,59 @@ for (const [Name, InitScript, Sentence] of [
         assert.equal(await Page.locator('#form').isVisible(), false, 'the canvas is left out');
     });
 }
+
+const ScriptsBlocked =
+    'This page needs JavaScript, which the browser or the page\'s host does not let run.';
+
+// The page served over HTTP under Policy, for the test Run: the address it is at.
+async function Serve(Run, Policy) {
+    const Html = readFileSync(PagePath);
+    const Server = createServer((Request, Response) => {
+        if (Request.url !== '/triangle.html')
+            return Response.writeHead(404).end();
+        Response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8',
+                                  'Content-Security-Policy': Policy }).end(Html);
+    });
+    await new Promise((Listening) => Server.listen(0, '127.0.0.1', Listening));
+    Run.after(() => {
+        Server.closeAllConnections();
+        Server.close();
+    });
+    return `http://127.0.0.1:${Server.address().port}/triangle.html`;
+}
+
+// Where the page's scripts cannot run, the page says so, without its styles too.
+for (const [Name, Open] of [
+    ['JavaScript turned off', () => OpenPage({ JavaScriptEnabled: false })],
+    ['a host\'s policy of default-src \'none\'',
+     async (Run) => OpenPage({ Address: await Serve(Run, "default-src 'none'") })],
+    ['a host\'s policy of script-src \'self\'',
+     async (Run) => OpenPage({ Address: await Serve(Run, "script-src 'self'") })],
+]) {
+    test(`with ${Name}, the page says in one sentence that it needs its scripts`, async (Run) => {
+        const Page = await Open(Run);
+        assert.equal(await Page.locator('body').innerText(), ScriptsBlocked);
+    });
+}
+
+// That sentence is in the page until its first script hides it, before the first frame.
+test('no frame of a start shows any text', async () => {
+    const Page = await OpenStartedPage({ InitScript: () => {
+        window.Frames = { Count: 0, Texts: [] };
+        const Look = () => {
+            const Text = document.body?.innerText.trim();
+            if (Text)
+                Frames.Texts.push(Text);
+            ++Frames.Count;
+            requestAnimationFrame(Look);
+        };
+        requestAnimationFrame(Look);
+    } });
+    const Frames = await Page.evaluate(
+        () => new Promise((Drawn) => requestAnimationFrame(() => Drawn(window.Frames))));
+    assert.ok(Frames.Count > 0, 'frames drawn');
+    assert.deepEqual(Frames.Texts, []);
+});
 
 test('300 random presses draw what the construction draws, pixel for pixel', async () => {
     const Page = await OpenStartedPage();
