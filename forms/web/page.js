@@ -56,27 +56,44 @@ mergeInto(LibraryManager.library, {
     // it is the window's size in CSS pixels, a whole number of them, which maps exactly too. A
     // CSS size of a fraction of a pixel would not: the browser rounds it to its layout's unit and
     // scales the canvas a little off, a column or row doubled.
-    PageFit__deps: ['$PageGrid'],
+    PageFit__deps: ['$PageGrid', '$PageMeasure'],
     PageFit: function (Width, Height) {
         const Canvas = document.getElementById('form');
-        Canvas.style.width = Canvas.style.height = '';
-        const Viewport = Canvas.getBoundingClientRect();
-        const Ratio = devicePixelRatio, Scale = Number.isInteger(Ratio) ? Ratio : 1;
-        const Across = Math.floor(Math.round(Viewport.width * Ratio) / Scale);
-        const Down = Math.floor(Math.round(Viewport.height * Ratio) / Scale);
+        const { Ratio, Scale, Across, Down } = PageMeasure();
         if (Scale > 1) {
             Canvas.style.width = Across + 'px';
             Canvas.style.height = Down + 'px';
         }
-        Object.assign(PageGrid, { Ratio, Scale });
+        Object.assign(PageGrid, { Ratio, Scale, Across, Down });
         {{{ makeSetValue('Width', 0, 'Across', 'i32') }}};
         {{{ makeSetValue('Height', 0, 'Down', 'i32') }}};
     },
 
+    // The window's grid as the viewport now holds it, the canvas at the viewport's size.
+    $PageMeasure: function () {
+        const Canvas = document.getElementById('form');
+        const Shown = [Canvas.style.width, Canvas.style.height];
+        Canvas.style.width = Canvas.style.height = '';
+        const Viewport = Canvas.getBoundingClientRect();
+        [Canvas.style.width, Canvas.style.height] = Shown;
+        const Ratio = devicePixelRatio, Scale = Number.isInteger(Ratio) ? Ratio : 1;
+        return { Ratio, Scale, Across: Math.floor(Math.round(Viewport.width * Ratio) / Scale),
+                 Down: Math.floor(Math.round(Viewport.height * Ratio) / Scale) };
+    },
+
     // Fit(Window) again at each change of the viewport's size or of the device pixel ratio: a
     // zoom changes the ratio, and not always the viewport's size in CSS pixels.
+    // Printing lays the page out for the sheet, at its own size and resolution, and back again:
+    // that is no change of the window, and its figures stay.
+    PageWatch__deps: ['$PageGrid', '$PageMeasure'],
     PageWatch: function (Window, Fit) {
-        const Refit = () => {{{ makeDynCall('vi', 'Fit') }}}(Window);
+        const Refit = () => {
+            if (matchMedia('print').matches)
+                return;
+            const Now = PageMeasure();
+            if (['Ratio', 'Across', 'Down'].some((Key) => Now[Key] !== PageGrid[Key]))
+                {{{ makeDynCall('vi', 'Fit') }}}(Window);
+        };
         const WatchRatio = () => matchMedia(`(resolution: ${devicePixelRatio}dppx)`)
             .addEventListener('change', () => { WatchRatio(); Refit(); }, { once: true });
         addEventListener('resize', Refit);
