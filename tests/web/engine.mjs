@@ -53,6 +53,9 @@ export const Lacks = {
         Requests: 'Firefox\'s WebDriver BiDi tells of no request for a file: URL',
         DevicePixels: 'the suite\'s Firefox pages take no screenshot in device pixels',
         FractionalPoints: 'Firefox\'s WebDriver BiDi puts the pointer at whole CSS pixels only',
+        ContextMenuKey: 'WebDriver BiDi has no ContextMenu key',
+        Print: 'the suite\'s Firefox pages emulate no print media and print no PDF',
+        JavaScriptOff: 'the suite\'s Firefox pages cannot turn JavaScript off',
     },
     webkit: {
         Touch: 'WebKitWebDriver emulates no touch screen: a touch pointer comes as the mouse',
@@ -61,6 +64,10 @@ export const Lacks = {
                        'page it stays held',
         DeviceScale: 'WebKitWebDriver emulates no device scale factor',
         Requests: 'classic WebDriver tells of no request',
+        ContextMenuKey: 'WebKitWebDriver refuses the ContextMenu key ("Invalid \'pressedCharKey\'")',
+        Print: 'classic WebDriver emulates no print media and prints no PDF',
+        JavaScriptOff: 'classic WebDriver cannot turn JavaScript off',
+        TinyViewport: 'at 200 x 120 the page under WebKitWebDriver never answers its script',
     },
 }[Engine] ?? {};
 

@@ -255,7 +255,8 @@ for (const Key of ['Space', 'Escape']) {
     });
 }
 
-test('the browser\'s own menu opens neither on the box nor around it', async () => {
+test('the browser\'s own menu opens neither on the box nor around it',
+     { skip: Lacks.ContextMenuKey }, async () => {
     const Page = await OpenStartedPage();
     const [A, B] = Expected.vertical;
     await Press(Page, A.at);
@@ -281,11 +282,12 @@ test('the browser\'s own menu opens neither on the box nor around it', async () 
 
 // The box within the viewport, its caption and OK in it and its text across it, wrapped, and OK
 // taking a real click where it shows.
-for (const { Name, Size = Viewport, FileName = 'triangle.html' } of [
+for (const { Name, Size = Viewport, FileName = 'triangle.html', Skip } of [
     { Name: 'a caption of one long word', FileName: `${'a'.repeat(200)}.html` },
-    { Name: 'a viewport of 200 x 120', Size: { width: 200, height: 120 } },
+    { Name: 'a viewport of 200 x 120', Size: { width: 200, height: 120 },
+      Skip: Lacks.TinyViewport },
 ]) {
-    test(`the box fits: ${Name}`, async () => {
+    test(`the box fits: ${Name}`, { skip: Skip }, async () => {
         const Directory = mkdtempSync(join(tmpdir(), 'triangle-page-'));
         const Renamed = join(Directory, FileName);
         copyFileSync(PagePath, Renamed);
@@ -326,7 +328,8 @@ for (const { Name, Size = Viewport, FileName = 'triangle.html' } of [
 
 // Print media kept on, which a real print never does, takes the focus off the box's button as it
 // leaves the box out: the focus after a print is the next test's.
-test('in print media the open box is left out, and it is back on the screen after', async () => {
+test('in print media the open box is left out, and it is back on the screen after',
+     { skip: Lacks.Print }, async () => {
     const Page = await OpenStartedPage();
     const [A, B] = Expected.vertical;
     await Press(Page, A.at);
@@ -413,7 +416,7 @@ for (const [Name, Steps, Sheet] of [
      { format: 'Tabloid', landscape: true }],
     ['the box open', Expected.vertical.slice(0, 2), { format: 'A4' }],
 ]) {
-    test(`printed, the figures keep their aspect: ${Name}`, async () => {
+    test(`printed, the figures keep their aspect: ${Name}`, { skip: Lacks.Print }, async () => {
         const Page = await OpenStartedPage();
         for (const Step of Steps)
             await Press(Page, Step.at);
@@ -721,16 +724,18 @@ async function Serve(Run, Policy) {
 }
 
 // Where the page's scripts cannot run, the page says so, without its styles too.
-for (const [Name, Open] of [
-    ['JavaScript turned off', () => OpenPage({ JavaScriptEnabled: false })],
+for (const [Name, Open, Skip] of [
+    ['JavaScript turned off', () => OpenPage({ JavaScriptEnabled: false }), Lacks.JavaScriptOff],
     ['a host\'s policy of default-src \'none\'',
      async (Run) => OpenPage({ Address: await Serve(Run, "default-src 'none'") })],
     ['a host\'s policy of script-src \'self\'',
      async (Run) => OpenPage({ Address: await Serve(Run, "script-src 'self'") })],
 ]) {
-    test(`with ${Name}, the page says in one sentence that it needs its scripts`, async (Run) => {
+    test(`with ${Name}, the page says in one sentence that it needs its scripts`, { skip: Skip },
+         async (Run) => {
         const Page = await Open(Run);
-        assert.equal(await Page.locator('body').innerText(), ScriptsBlocked);
+        // WebKit ends the body's text with the line breaks of the elements after it.
+        assert.equal((await Page.locator('body').innerText()).trimEnd(), ScriptsBlocked);
     });
 }
 
