@@ -13,6 +13,11 @@ void PageSetUp(const char* Caption, uint32_t Background, int HandPointer);
 // The image is Width x Height pixels, bytes red, green, blue and alpha, as the canvas takes them.
 void PagePut(const uint32_t* Pixels, int32_t Width, int32_t Height, int32_t Left, int32_t Top,
              int32_t Right, int32_t Bottom);
+// What the canvas was asked to draw, in its coordinates, and that it was erased: for the page's
+// words of what it shows.
+void PageTellDot(int32_t X, int32_t Y);
+void PageTellLine(int32_t FromX, int32_t FromY, int32_t ToX, int32_t ToY);
+void PageTellErased();
 void PageListen(void* Window,
                 void (*Press)(void* Window, int32_t Button, int32_t Keys, int32_t X, int32_t Y));
 void PageErrorBox(const char* Caption, const char* Text);
