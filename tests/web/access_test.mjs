@@ -2,9 +2,9 @@
 
 // The page as a screen reader gets it, read from headless Chromium's own accessibility tree: the
 // drawing area an image named by the caption, its description what it shows, and the live
-// region's news after each press. What each press draws is what the Linux build's construction
-// has its canvas draw for it (TRIANGLE_PICTURES, written by web_pictures); TRIANGLE_PAGE is the
-// page.
+// region's news after each press; and the error box keeping the focus and handing it back. What
+// each press draws is what the Linux build's construction has its canvas draw for it
+// (TRIANGLE_PICTURES, written by web_pictures); TRIANGLE_PAGE is the page.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -130,3 +130,29 @@ test('a resize, which erases the figures, is news too', async () => {
     const Heard = await Spoken(Page);
     assert.deepEqual([Heard.Region.Text, Heard.Image.Description], ['Cleared.', '']);
 });
+
+// The drawing area focused, a box opened: Tab and Shift+Tab leave the focus on OK, and however
+// the box is closed, the focus is back on the drawing area.
+for (const [Way, Close] of [
+    ['Return', (Page) => Page.keyboard.press('Enter')],
+    ['Space', (Page) => Page.keyboard.press('Space')],
+    ['Escape', (Page) => Page.keyboard.press('Escape')],
+    ['a click on OK', (Page) => Page.click('#box-ok')],
+]) {
+    test(`the open box keeps the focus and, closed by ${Way}, hands it back`, async () => {
+        const Page = await OpenStartedPage();
+        await Page.keyboard.press('Tab');
+        const [A, B, C] = Expected.vertical;
+        await Press(Page, A.at);
+        await Press(Page, B.at);
+        assert.equal(await Focused(Page), 'box-ok', 'the box opened');
+        for (const Key of ['Tab', 'Shift+Tab', 'Tab', 'Tab', 'Shift+Tab']) {
+            await Page.keyboard.press(Key);
+            assert.equal(await Focused(Page), 'box-ok', Key);
+        }
+        await CloseBox(Page, Close);
+        assert.equal(await Focused(Page), 'form', 'the focus back');
+        await Press(Page, C.at);
+        assert.equal(await Focused(Page), 'box-ok', 'the next box');
+    });
+}
