@@ -107,6 +107,7 @@ void TCanvas::LineTo(int32_t X, int32_t Y) {
     }
     if (!Touched.Empty())
         Surface.Changed(Touched.Get());
+    Surface.DrewLine(From, PenPos);
 }
 
 void TCanvas::Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
@@ -150,6 +151,7 @@ void TCanvas::Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
     }
     if (!Touched.Empty())
         Surface.Changed(Touched.Get());
+    Surface.DrewEllipse({X1, Y1, X2, Y2});
 }
 
 } // namespace forms

@@ -18,6 +18,11 @@ void PagePut(const uint32_t* Pixels, int32_t Width, int32_t Height, int32_t Left
 void PageFit(int32_t* Width, int32_t* Height);
 // Fit(Window) at each change of the viewport's size or of the device pixel ratio.
 void PageWatch(void* Window, void (*Fit)(void* Window));
+// What the canvas was asked to draw, in its coordinates, and that it was erased: for the page's
+// words of what it shows.
+void PageTellDot(int32_t X, int32_t Y);
+void PageTellLine(int32_t FromX, int32_t FromY, int32_t ToX, int32_t ToY);
+void PageTellErased();
 void PageListen(void* Window,
                 void (*Press)(void* Window, int32_t Button, int32_t Keys, int32_t X, int32_t Y));
 void PageErrorBox(const char* Caption, const char* Text);

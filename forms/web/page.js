@@ -17,10 +17,58 @@ mergeInto(LibraryManager.library, {
     },
 
     PageSetUp: function (Caption, Background, HandPointer) {
-        document.title = UTF8ToString(Caption);
+        const Title = UTF8ToString(Caption);
+        document.title = Title;
         const Hex = (Background & 0xFFFFFF).toString(16).padStart(6, '0');
         document.body.style.background = '#' + Hex;
-        document.getElementById('form').style.cursor = HandPointer ? 'pointer' : 'default';
+        const Canvas = document.getElementById('form');
+        Canvas.style.cursor = HandPointer ? 'pointer' : 'default';
+        Canvas.setAttribute('aria-label', Title);
+    },
+
+    // What the canvas shows, in words: its description (#shown) the figures drawn since it was
+    // last erased, and the live region (#news) what the latest task drew, put there once the task
+    // is over, so that a press is one announcement and not one a figure. While the box is open
+    // the rest of the page is inert, and no screen reader hears the region: the news wait until
+    // it closes.
+    $PageWords: { Shown: [], News: null },
+    $PageSayNews__deps: ['$PageWords'],
+    $PageSayNews: function () {
+        if (PageWords.News === null || document.getElementById('box').open)
+            return;
+        document.getElementById('news').textContent = PageWords.News.join(' ');
+        PageWords.News = null;
+    },
+    // The news as Update makes them of those so far.
+    $PageNews__deps: ['$PageWords', '$PageSayNews'],
+    $PageNews: function (Update) {
+        if (PageWords.News === null)
+            queueMicrotask(PageSayNews);
+        PageWords.News = Update(PageWords.News || []);
+    },
+    $PageShow__deps: ['$PageWords', '$PageNews'],
+    $PageShow: function (Sentence) {
+        PageWords.Shown.push(Sentence);
+        document.getElementById('shown').textContent = PageWords.Shown.join(' ');
+        PageNews((News) => News.concat(Sentence));
+    },
+    PageTellDot__deps: ['$PageShow'],
+    PageTellDot: function (X, Y) {
+        PageShow(`Dot at ${X}, ${Y}.`);
+    },
+    PageTellLine__deps: ['$PageShow'],
+    PageTellLine: function (FromX, FromY, ToX, ToY) {
+        PageShow(`Line from ${FromX}, ${FromY} to ${ToX}, ${ToY}.`);
+    },
+    // Figures of this task erased were never seen: the erasing is the news, where there was
+    // anything to erase.
+    PageTellErased__deps: ['$PageWords', '$PageNews'],
+    PageTellErased: function () {
+        if (PageWords.Shown.length === 0)
+            return;
+        PageWords.Shown = [];
+        document.getElementById('shown').textContent = '';
+        PageNews(() => ['Cleared.']);
     },
 
     // The image in memory as the canvas's image data, made again only when the image moved or
@@ -146,11 +194,15 @@ mergeInto(LibraryManager.library, {
     },
 
     // The modal box: the rest of the page takes no input until it is closed, by its button (Return
-    // or Space, as it has the focus), or by Escape.
+    // or Space, as it has the focus), or by Escape. What the box said is news too.
+    PageErrorBox__deps: ['$PageNews', '$PageSayNews'],
     PageErrorBox: function (Caption, Text) {
+        const Said = UTF8ToString(Text);
         document.getElementById('box-caption').textContent = UTF8ToString(Caption);
-        document.getElementById('box-text').textContent = UTF8ToString(Text);
+        document.getElementById('box-text').textContent = Said;
         const Box = document.getElementById('box');
+        Box.addEventListener('close', PageSayNews, { once: true });
+        PageNews((News) => News.concat(`Error: ${Said}`));
         Box.showModal();
         document.getElementById('box-ok').focus();
     },

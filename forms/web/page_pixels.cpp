@@ -45,6 +45,17 @@ uint32_t TPagePixels::PixelOf(TColor Color) const {
     return 0xFF000000u | (Color & 0xFFu) << 16 | (Color & 0xFF00u) | (Color >> 16 & 0xFFu);
 }
 
+void TPagePixels::DrewLine(TPoint From, TPoint To) {
+    PageTellLine(From.X, From.Y, To.X, To.Y);
+}
+
+void TPagePixels::DrewEllipse(const TRect& Box) {
+    const auto Centre = [](int32_t Low, int32_t High) {
+        return static_cast<int32_t>((int64_t{Low} + High) >> 1);
+    };
+    PageTellDot(Centre(Box.Left, Box.Right), Centre(Box.Top, Box.Bottom));
+}
+
 void TPagePixels::Resize(int32_t Width, int32_t Height, TColor Background) {
     ImageWidth = std::max(Width, 0);
     ImageHeight = std::max(Height, 0);
@@ -61,6 +72,7 @@ void TPagePixels::Resize(int32_t Width, int32_t Height, TColor Background) {
 void TPagePixels::Erase(TColor Background) {
     Fill(Pixels.get(), Count, PixelOf(Background));
     Changed({0, 0, ImageWidth, ImageHeight});
+    PageTellErased();
 }
 
 } // namespace forms

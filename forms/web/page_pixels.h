@@ -13,7 +13,8 @@ namespace forms {
 // size in the canvas's own byte order (red, green, blue, alpha), from which each figure's
 // rectangle is put onto the canvas as soon as it is drawn, as it is. One image pixel is a whole
 // number of device pixels each way (page.js's PageFit), which the browser scales it to without
-// smoothing.
+// smoothing. The page is told of each figure and each erasing too, for its words of what the
+// canvas shows.
 class TPagePixels final : public TPixelSurface {
 public:
     int32_t Width() const override { return ImageWidth; }
@@ -21,6 +22,9 @@ public:
     uint32_t* Scanline(int32_t Y) override;
     void Changed(const TRect& Area) override;
     uint32_t PixelOf(TColor Color) const override;
+    void DrewLine(TPoint From, TPoint To) override;
+    // An ellipse is a dot at its box's centre, as the library draws them.
+    void DrewEllipse(const TRect& Box) override;
 
     // An image and a canvas of that size, both showing Background.
     void Resize(int32_t Width, int32_t Height, TColor Background);

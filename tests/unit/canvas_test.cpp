@@ -8,6 +8,7 @@
 #include <climits>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace forms;
@@ -16,7 +17,7 @@ namespace {
 
 constexpr TColor White = 0xFFFFFF;
 
-// A surface that records the areas the canvas reports as changed.
+// A surface that records the areas the canvas reports as changed, and the figures it tells of.
 class TRecordingBitmap final : public TPixelSurface {
 public:
     TRecordingBitmap(int32_t Width, int32_t Height) : Pixels(Width, Height, White) {}
@@ -24,9 +25,13 @@ public:
     int32_t Height() const override { return Pixels.Height(); }
     uint32_t* Scanline(int32_t Y) override { return Pixels.Scanline(Y); }
     void Changed(const TRect& Area) override { ChangedAreas.push_back(Area); }
+    void DrewLine(TPoint From, TPoint To) override { Lines.push_back({From, To}); }
+    void DrewEllipse(const TRect& Box) override { Ellipses.push_back(Box); }
 
     TBitmap Pixels;
     std::vector<TRect> ChangedAreas;
+    std::vector<std::pair<TPoint, TPoint>> Lines;
+    std::vector<TRect> Ellipses;
 };
 
 std::vector<TPoint> DrawnPixels(const TBitmap& Bitmap) {
@@ -243,6 +248,26 @@ TEST(Canvas, ReportsTheAreaOfEachFigure) {
     Canvas.LineTo(-1, -1);
     const std::vector<TRect> Expected = {{0, 4, 3, 10}, {2, 13, 20, 16}};
     EXPECT_EQ(Surface.ChangedAreas, Expected);
+}
+
+// As asked, also where the surface shows none of it; a figure that covers no pixel is no figure.
+TEST(Canvas, TellsOfEachFigureAsItWasAsked) {
+    TRecordingBitmap Surface(20, 20);
+    TCanvas Canvas(Surface);
+    Canvas.Ellipse(-3, 4, 3, 10);
+    Canvas.Ellipse(30, 30, 36, 36);
+    Canvas.Ellipse(5, 5, 5, 9);
+    Canvas.Ellipse(5, 5, 9, 4);
+    Canvas.MoveTo(2, 15);
+    Canvas.LineTo(30, 12);
+    Canvas.MoveTo(-5, -5);
+    Canvas.LineTo(-1, -1);
+    Canvas.LineTo(-1, -1);
+    const std::vector<TRect> Ellipses = {{-3, 4, 3, 10}, {30, 30, 36, 36}};
+    EXPECT_EQ(Surface.Ellipses, Ellipses);
+    const std::vector<std::pair<TPoint, TPoint>> Lines = {{{2, 15}, {30, 12}},
+                                                          {{-5, -5}, {-1, -1}}};
+    EXPECT_EQ(Surface.Lines, Lines);
 }
 
 // A surface whose words hold red in the lowest byte, as a browser's image data does.

@@ -17,12 +17,6 @@ struct TBrush {
     TColor Color = clBlack; // solid fill
 };
 
-struct TPoint {
-    int32_t X = 0;
-    int32_t Y = 0;
-    bool operator==(const TPoint&) const = default;
-};
-
 // Draws figures straight into a pixel surface, clipped to it, in plain RGB colours.
 //
 // Pixel rules, exact and the same on every surface:

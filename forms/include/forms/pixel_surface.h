@@ -8,6 +8,12 @@
 
 namespace forms {
 
+struct TPoint {
+    int32_t X = 0;
+    int32_t Y = 0;
+    bool operator==(const TPoint&) const = default;
+};
+
 // A rectangle of pixels; Right and Bottom lie just outside it.
 struct TRect {
     int32_t Left = 0;
@@ -28,6 +34,10 @@ public:
     virtual uint32_t* Scanline(int32_t Y) = 0;
     // Called once after each figure with the area it touched, so that a window can show it at once.
     virtual void Changed(const TRect& Area) = 0;
+    // Called once after each figure that covers pixels by the rules, wherever they lie, with what
+    // it was asked to draw, so that a window can also tell of it in words.
+    virtual void DrewLine(TPoint, TPoint) {}
+    virtual void DrewEllipse(const TRect&) {}
 
 protected:
     ~TPixelSurface() = default;

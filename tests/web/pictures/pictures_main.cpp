@@ -2,13 +2,16 @@
 
 // web_pictures WIDTH HEIGHT: the presses of the browser suite's scenarios with the pictures the
 // construction draws for them on a surface in memory, as JSON on standard output. Each scenario
-// is a list of steps: a press, the error box's text if it brings one up, and the picture once the
-// box is dismissed, as the canvas's 0xFFRRGGBB words, little-endian, deflated (zlib) and base64.
+// is a list of steps: a press, the error box's text if it brings one up, the picture once the box
+// is dismissed, as the canvas's 0xFFRRGGBB words, little-endian, deflated (zlib) and base64, the
+// figures the press had the canvas draw (["line", from x, y, to x, y] and ["ellipse", its box's
+// left, top, right, bottom]) and whether it erased them all.
 
 #include "construction/construction_state.h"
 #include "construction/press_sequence.h"
 #include "forms/application_texts.h"
-#include "forms/memory_surface.h"
+#include "forms/bitmap.h"
+#include "forms/drawing_surface.h"
 #include "label_cycles.h"
 #include "press_cycle_cases.h"
 
@@ -57,10 +60,54 @@ std::string Picture(const forms::TBitmap& Bitmap) {
     return Base64(Deflated);
 }
 
+// A bitmap that keeps the figures the canvas tells of, as JSON arrays, and a repaint.
+class TFigureSurface final : public forms::TPixelSurface, public forms::TDrawingSurface {
+public:
+    TFigureSurface(int32_t Width, int32_t Height) : Pixels(Width, Height, ButtonFace) {}
+
+    int32_t Width() const override { return Pixels.Width(); }
+    int32_t Height() const override { return Pixels.Height(); }
+    uint32_t* Scanline(int32_t Y) override { return Pixels.Scanline(Y); }
+    void Changed(const forms::TRect&) override {}
+    void DrewLine(forms::TPoint From, forms::TPoint To) override {
+        Keep("line", From.X, From.Y, To.X, To.Y);
+    }
+    void DrewEllipse(const forms::TRect& Box) override {
+        Keep("ellipse", Box.Left, Box.Top, Box.Right, Box.Bottom);
+    }
+    forms::TCanvas& Canvas() override { return SurfaceCanvas; }
+    void Repaint() override {
+        Pixels.Fill(ButtonFace);
+        Erased = true;
+    }
+
+    const forms::TBitmap& Bitmap() const { return Pixels; }
+    // The figures and the repaint since the last call.
+    std::string TakeFigures() {
+        std::string Taken =
+            "\"figures\": [" + Figures + "], \"erased\": " + (Erased ? "true" : "false");
+        Figures.clear();
+        Erased = false;
+        return Taken;
+    }
+
+private:
+    void Keep(const char* Kind, int32_t A, int32_t B, int32_t C, int32_t D) {
+        Figures += std::string(Figures.empty() ? "" : ", ") + "[\"" + Kind + "\", " +
+                   std::to_string(A) + ", " + std::to_string(B) + ", " + std::to_string(C) + ", " +
+                   std::to_string(D) + "]";
+    }
+
+    forms::TBitmap Pixels;
+    forms::TCanvas SurfaceCanvas{*this};
+    std::string Figures;
+    bool Erased = false;
+};
+
 // A scenario's presses on one surface, from a fresh construction.
 class TScenario {
 public:
-    TScenario(int32_t Width, int32_t Height) : Surface(Width, Height, ButtonFace) {
+    TScenario(int32_t Width, int32_t Height) : Surface(Width, Height) {
         construction::ConstructionState = {};
         construction::FormCreate(nullptr);
     }
@@ -77,13 +124,13 @@ public:
         }
         Steps += std::string(Steps.empty() ? "" : ",\n") + "{\"at\": [" + std::to_string(At.X) +
                  ", " + std::to_string(At.Y) + "], \"box\": " + Box + ", \"picture\": \"" +
-                 Picture(Surface.Bitmap()) + "\"}";
+                 Picture(Surface.Bitmap()) + "\", " + Surface.TakeFigures() + "}";
     }
 
     std::string Json() const { return "[" + Steps + "]"; }
 
 private:
-    forms::TMemorySurface Surface;
+    TFigureSurface Surface;
     std::string Steps;
 };
 
