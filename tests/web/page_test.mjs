@@ -55,6 +55,13 @@ async function Press(Page, [X, Y], Button = 'left') {
     await Page.mouse.click(X + 0.5, Y + 0.5, { button: Button });
 }
 
+// The table's vertical side pressed: its second vertex opens the error box.
+async function OpenBoxByAVerticalSide(Page) {
+    const [A, B] = Expected.vertical;
+    await Press(Page, A.at);
+    await Press(Page, B.at);
+}
+
 async function BoxState(Page) {
     return Page.evaluate(() => {
         const Box = document.getElementById('box');
@@ -232,9 +239,7 @@ for (const Key of ['Space', 'Escape']) {
 test('the browser\'s own menu opens neither on the box nor around it',
      { skip: Lacks.ContextMenuKey }, async () => {
     const Page = await OpenStartedPage();
-    const [A, B] = Expected.vertical;
-    await Press(Page, A.at);
-    await Press(Page, B.at);
+    await OpenBoxByAVerticalSide(Page);
     await Page.evaluate(() => {
         window.Menus = [];
         addEventListener('contextmenu', (Event) => Menus.push(Event.defaultPrevented));
@@ -305,9 +310,7 @@ for (const { Name, Size = Viewport, FileName = 'triangle.html', Skip } of [
 test('in print media the open box is left out, and it is back on the screen after',
      { skip: Lacks.Print }, async () => {
     const Page = await OpenStartedPage();
-    const [A, B] = Expected.vertical;
-    await Press(Page, A.at);
-    await Press(Page, B.at);
+    await OpenBoxByAVerticalSide(Page);
     const Shown = () => Page.locator('#box').isVisible();
     await Page.emulateMedia({ media: 'print' });
     assert.equal(await Shown(), false, 'in print');
@@ -431,9 +434,7 @@ test('the title comes from the page\'s file name', async () => {
     const Renamed = join(Directory, 'GRÜN.Page.html');
     copyFileSync(PagePath, Renamed);
     const Page = await OpenStartedPage({ Path: Renamed });
-    const [A, B] = Expected.vertical;
-    await Press(Page, A.at);
-    await Press(Page, B.at);
+    await OpenBoxByAVerticalSide(Page);
     assert.equal((await BoxState(Page)).Caption, 'Grün');
 });
 
