@@ -20,6 +20,9 @@ public:
     virtual const std::string& Title() const = 0;
     // Runs the message loop, MainForm shown, until it is closed; the process's exit code.
     virtual int Run(TForm& MainForm) = 0;
+    // Whether the message loop runs on after Run and the program's entry have returned, as the
+    // page's own event loop does once Run has handed it the form.
+    virtual bool OutlivesEntry() const { return false; }
     // A modal error box, owned by MainForm where there is one yet: the error's text with its full
     // stop, the title as caption, one OK button.
     virtual void ShowException(const std::exception& Error, TForm* MainForm) = 0;

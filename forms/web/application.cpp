@@ -5,7 +5,6 @@
 #include "page.h"
 
 #include <cstdlib>
-#include <emscripten.h>
 #include <memory>
 
 namespace forms {
@@ -31,12 +30,12 @@ public:
     const std::string& Title() const override { return ApplicationTitle; }
 
     // The page's own event loop is the message loop, which runs on once the entry has returned to
-    // it: the entry's frames are left without their destructors, and the application with its
-    // forms lives as long as the page.
+    // it, and the application with its forms as long as the page.
     int Run(TForm&) override {
-        emscripten_exit_with_live_runtime();
+        Running = true;
         return 0;
     }
+    bool OutlivesEntry() const override { return Running; }
 
     // The box is modal: while it is open, nothing else on the page takes a press.
     void ShowException(const std::exception& Error, TForm*) override {
@@ -45,6 +44,7 @@ public:
 
 private:
     std::string ApplicationTitle = TitleFromPage();
+    bool Running = false;
 };
 
 } // namespace

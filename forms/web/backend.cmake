@@ -15,9 +15,11 @@ include(described_window.cmake)
 # its size.
 function(forms_make_page Target)
     set(Directory ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
-    # The page's Module gives the script only these two (page.html): it reads no other setting.
-    target_link_options(${Target} PRIVATE -sENVIRONMENT=web -sSINGLE_FILE=0
-                                          -sINCOMING_MODULE_JS_API=instantiateWasm,onAbort)
+    # The page's Module gives the script only these three (page.html): it reads no other setting.
+    # The page calls main itself, once the runtime is up: Emscripten's own call ends a main that
+    # has returned by throwing, to stop the program, and the page's program goes on in the page.
+    target_link_options(${Target} PRIVATE -sENVIRONMENT=web -sSINGLE_FILE=0 -sINVOKE_RUN=0
+        -sINCOMING_MODULE_JS_API=instantiateWasm,onAbort,onRuntimeInitialized)
     add_custom_command(TARGET ${Target} POST_BUILD
                        COMMAND ${NODE_JS_EXECUTABLE} ${Directory}/make_page.mjs
                                ${Directory}/page.html $<TARGET_FILE:${Target}>

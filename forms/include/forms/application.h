@@ -61,6 +61,8 @@ public:
     void ShowException(const std::exception& Error);
 
 private:
+    TApplication(std::unique_ptr<TToolkit> Running, std::vector<std::unique_ptr<TForm>> Shown);
+
     std::unique_ptr<TToolkit> Toolkit;
     std::vector<std::unique_ptr<TForm>> Forms;
 };
