@@ -13,6 +13,8 @@ void PageSetUp(const char* Caption, uint32_t Background, int HandPointer);
 // The image is Width x Height pixels, bytes red, green, blue and alpha, as the canvas takes them.
 void PagePut(const uint32_t* Pixels, int32_t Width, int32_t Height, int32_t Left, int32_t Top,
              int32_t Right, int32_t Bottom);
+// Color (0x00RRGGBB) over the whole canvas.
+void PageFill(uint32_t Color);
 // The window's size in its pixels, each a whole number of device pixels, with the canvas's CSS
 // size set to cover them.
 void PageFit(int32_t* Width, int32_t* Height);

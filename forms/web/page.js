@@ -16,11 +16,16 @@ mergeInto(LibraryManager.library, {
         return allocateUTF8(First + Rest.join('').toLowerCase());
     },
 
+    // A colour, 0x00RRGGBB, as CSS writes it.
+    $PageColor: function (Color) {
+        return '#' + (Color & 0xFFFFFF).toString(16).padStart(6, '0');
+    },
+
+    PageSetUp__deps: ['$PageColor'],
     PageSetUp: function (Caption, Background, HandPointer) {
         const Title = UTF8ToString(Caption);
         document.title = Title;
-        const Hex = (Background & 0xFFFFFF).toString(16).padStart(6, '0');
-        document.body.style.background = '#' + Hex;
+        document.body.style.background = PageColor(Background);
         const Canvas = document.getElementById('form');
         Canvas.style.cursor = HandPointer ? 'pointer' : 'default';
         Canvas.setAttribute('aria-label', Title);
@@ -90,6 +95,14 @@ mergeInto(LibraryManager.library, {
         }
         document.getElementById('form').getContext('2d').putImageData(
             Data, 0, 0, Left, Top, Right - Left, Bottom - Top);
+    },
+
+    PageFill__deps: ['$PageColor'],
+    PageFill: function (Color) {
+        const Canvas = document.getElementById('form');
+        const Context = Canvas.getContext('2d');
+        Context.fillStyle = PageColor(Color);
+        Context.fillRect(0, 0, Canvas.width, Canvas.height);
     },
 
     // The window's pixels on the device's: each is Scale x Scale device pixels, Scale the device

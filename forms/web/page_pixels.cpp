@@ -12,11 +12,11 @@ namespace forms {
 
 namespace {
 
-// Value in each of the Count words from Words: one row's worth by stores, the rest by copying
-// what is filled already, doubling, where large copies are the browser's own and much faster
-// than a loop of stores is before it is optimised.
+// Value in each of the Count words from Words: a few by stores, the rest by copying what is
+// filled already, doubling, where copies are much faster than a loop of stores is before the
+// browser has optimised it.
 void Fill(uint32_t* Words, size_t Count, uint32_t Value) {
-    constexpr size_t Stored = 1024;
+    constexpr size_t Stored = 64;
     const size_t First = std::min(Count, Stored);
     std::fill_n(Words, First, Value);
     for (size_t Filled = First; Filled < Count;) {
@@ -29,14 +29,22 @@ void Fill(uint32_t* Words, size_t Count, uint32_t Value) {
 } // namespace
 
 uint32_t* TPagePixels::Scanline(int32_t Y) {
-    return Pixels.get() + ptrdiff_t{Y} * ImageWidth;
+    uint32_t* const Row = Pixels.get() + ptrdiff_t{Y} * ImageWidth;
+    if (Unwritten[static_cast<size_t>(Y)]) {
+        Fill(Row, static_cast<size_t>(ImageWidth), BackgroundPixel);
+        Unwritten[static_cast<size_t>(Y)] = false;
+    }
+    return Row;
 }
 
+// The area's rows are put whole, also those no figure wrote: they are written first.
 void TPagePixels::Changed(const TRect& Area) {
     const auto Within = [](int32_t Value, int32_t Limit) { return std::clamp(Value, 0, Limit); };
-    PagePut(Pixels.get(), ImageWidth, ImageHeight, Within(Area.Left, ImageWidth),
-            Within(Area.Top, ImageHeight), Within(Area.Right, ImageWidth),
-            Within(Area.Bottom, ImageHeight));
+    const int32_t Top = Within(Area.Top, ImageHeight), Bottom = Within(Area.Bottom, ImageHeight);
+    for (int32_t Y = Top; Y < Bottom; ++Y)
+        Scanline(Y);
+    PagePut(Pixels.get(), ImageWidth, ImageHeight, Within(Area.Left, ImageWidth), Top,
+            Within(Area.Right, ImageWidth), Bottom);
 }
 
 // Bytes red, green, blue and alpha, as the canvas's image data holds them: little-endian, a word
@@ -70,8 +78,9 @@ void TPagePixels::Resize(int32_t Width, int32_t Height, TColor Background) {
 }
 
 void TPagePixels::Erase(TColor Background) {
-    Fill(Pixels.get(), Count, PixelOf(Background));
-    Changed({0, 0, ImageWidth, ImageHeight});
+    BackgroundPixel = PixelOf(Background);
+    Unwritten.assign(static_cast<size_t>(ImageHeight), true);
+    PageFill(Background);
     PageTellErased();
 }
 

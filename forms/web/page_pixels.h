@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 namespace forms {
 
@@ -13,8 +14,11 @@ namespace forms {
 // size in the canvas's own byte order (red, green, blue, alpha), from which each figure's
 // rectangle is put onto the canvas as soon as it is drawn, as it is. One image pixel is a whole
 // number of device pixels each way (page.js's PageFit), which the browser scales it to without
-// smoothing. The page is told of each figure and each erasing too, for its words of what the
-// canvas shows.
+// smoothing. Erased, the canvas is filled with the background by the page, and a row of the
+// image only when a figure first needs it: most rows are never drawn on before the next erasing,
+// and writing and putting the whole image, 4.6 MB at 1280 x 900, would hold up the page's first
+// frame and every clearing press. The page is told of each figure and each erasing too, for its
+// words of what the canvas shows.
 class TPagePixels final : public TPixelSurface {
 public:
     int32_t Width() const override { return ImageWidth; }
@@ -32,9 +36,12 @@ public:
     void Erase(TColor Background);
 
 private:
-    // Not initialised when made: Erase writes every pixel once.
+    // Not initialised when made: a row is written with the background when first asked for.
     std::unique_ptr<uint32_t[]> Pixels;
     size_t Count = 0;
+    // The rows not written since the last erasing, which the canvas shows as the background.
+    std::vector<bool> Unwritten;
+    uint32_t BackgroundPixel = 0;
     int32_t ImageWidth = 0;
     int32_t ImageHeight = 0;
 };
