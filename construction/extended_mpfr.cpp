@@ -13,9 +13,10 @@ using formats::Binary64;
 using formats::Extended;
 
 // The x87 unit's quarter turn: half its own pi, which has 66 bits (pi rounded to nearest at 68
-// bits, the last two zero), as the processor manuals give it. The unit reduces the argument of its
-// partial tangent by it, and takes it for the arctangent beyond 1.
-constexpr const char* UnitQuarterTurn = "0.c90fdaa22168c234cp1";
+// bits, the last two zero), as the processor manuals give it, 0x0.c90fdaa22168c234c p1: its first
+// 64 bits, then its last two, 3 x 2^-65. The unit reduces the argument of its partial tangent by
+// it, and takes it for the arctangent beyond 1.
+constexpr uintmax_t UnitQuarterTurnHigh = 0xc90fdaa22168c234;
 constexpr mpfr_prec_t UnitQuarterTurnPrecision = 66;
 
 // A remainder by the unit's quarter turn below 1 in magnitude is a multiple of 2^-65, or the
@@ -35,8 +36,12 @@ private:
     mpfr_t Value;
 };
 
+// Both parts are exact in the quarter turn's precision, and so is their sum.
 void SetUnitQuarterTurn(mpfr_ptr QuarterTurn) {
-    mpfr_set_str(QuarterTurn, UnitQuarterTurn, 16, MPFR_RNDN);
+    mpfr_set_uj_2exp(QuarterTurn, UnitQuarterTurnHigh, -63, MPFR_RNDN);
+    TWorking Low(2);
+    mpfr_set_ui_2exp(Low, 3, -65, MPFR_RNDN);
+    mpfr_add(QuarterTurn, QuarterTurn, Low, MPFR_RNDN);
 }
 
 // An invalid operation, a division by zero or an overflow stops the computation; underflow and
@@ -79,10 +84,9 @@ TExtended::TExtended(double Real) : TExtended() {
 }
 
 TExtended TExtended::Degree() {
-    // pi/180 rounded to the nearest extended value.
+    // pi/180 rounded to the nearest extended value, 0x8.efa351294e9c8ae p-9.
     TExtended Result;
-    Settle(Result.Value,
-           mpfr_strtofr(Result.Value, "8.efa351294e9c8aep-9", nullptr, 16, MPFR_RNDN));
+    Settle(Result.Value, mpfr_set_uj_2exp(Result.Value, 0x8efa351294e9c8ae, -69, MPFR_RNDN));
     return Result;
 }
 
