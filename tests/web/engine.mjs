@@ -6,8 +6,7 @@
 // Page the scenarios use, with real input through the browser's own input path.
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
-import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
-import { createServer } from 'node:net';
+import { mkdtempSync, readdirSync, readFileSync, readlinkSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -146,12 +145,7 @@ function Locator(Page, Selector) {
 
 async function LaunchWebKit() {
     const { Display, Server } = await StartXvfb();
-    const Port = await FreePort();
-    // A new session replaces the one before, ending its MiniBrowser.
-    const Driver = spawn('WebKitWebDriver', [`--port=${Port}`, '--replace-on-new-session'],
-                         { env: { ...process.env, DISPLAY: Display }, stdio: 'ignore' });
-    const Root = `http://127.0.0.1:${Port}`;
-    await WaitForDriver(Root, Driver);
+    const { Process: Driver, Root } = await StartDriver({ ...process.env, DISPLAY: Display });
     // A session for each page: WebKit keeps which buttons are held across the pages of one.
     let Session = null;
     return {
@@ -175,6 +169,45 @@ async function LaunchWebKit() {
             await once(Server, 'exit');
         },
     };
+}
+
+// WebKitWebDriver on a port it picks, read back from the socket it listens on: a port picked
+// here and freed for it could be taken by another process first, whose answers would then seem
+// the driver's. A new session replaces the one before, ending its MiniBrowser.
+async function StartDriver(Environment) {
+    const Process = spawn('WebKitWebDriver', ['--port=0', '--replace-on-new-session'],
+                          { env: Environment, stdio: 'ignore' });
+    for (;;) {
+        if (Process.exitCode !== null)
+            throw new Error(`WebKitWebDriver exited with ${Process.exitCode}`);
+        const Port = ListeningPort(Process.pid);
+        if (Port !== null) {
+            const Root = `http://127.0.0.1:${Port}`;
+            await Request(`${Root}/status`, 'GET');
+            return { Process, Root };
+        }
+        await new Promise((Resolve) => setTimeout(Resolve, 50));
+    }
+}
+
+// The port process Pid listens on over IPv4, from /proc, or null while it listens on none.
+function ListeningPort(Pid) {
+    const Sockets = new Set();
+    for (const Descriptor of readdirSync(`/proc/${Pid}/fd`)) {
+        try {
+            const Target = /^socket:\[(\d+)\]$/.exec(readlinkSync(`/proc/${Pid}/fd/${Descriptor}`));
+            if (Target)
+                Sockets.add(Target[1]);
+        } catch {
+            // Closed since it was listed.
+        }
+    }
+    for (const Line of readFileSync('/proc/net/tcp', 'latin1').split('\n').slice(1)) {
+        const [, Local, , State, , , , , , Inode] = Line.trim().split(/\s+/);
+        if (State === '0A' && Sockets.has(Inode))
+            return parseInt(Local.split(':')[1], 16);
+    }
+    return null;
 }
 
 // A window of a WebDriver session, which it makes the session's current one before each command.
@@ -344,27 +377,4 @@ async function StartXvfb() {
             return { Display: `:${Said.trim()}`, Server };
     }
     throw new Error(`Xvfb exited with ${Server.exitCode} before it listened`);
-}
-
-async function FreePort() {
-    const Server = createServer().listen(0, '127.0.0.1');
-    await once(Server, 'listening');
-    const { port } = Server.address();
-    Server.close();
-    await once(Server, 'close');
-    return port;
-}
-
-// Until the driver answers: it listens a moment after it starts.
-async function WaitForDriver(Root, Driver) {
-    for (;;) {
-        if (Driver.exitCode !== null)
-            throw new Error(`WebKitWebDriver exited with ${Driver.exitCode}`);
-        try {
-            await Request(`${Root}/status`, 'GET');
-            return;
-        } catch {
-            await new Promise((Resolve) => setTimeout(Resolve, 50));
-        }
-    }
 }
