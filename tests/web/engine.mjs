@@ -44,13 +44,28 @@ export async function PointerPress(Page, X, Y, { Button = 'left', PointerType = 
                                                 ButtonAction('pointerUp', Button)]);
 }
 
+// The device pixel ratio of an open page of viewport Size changed to Ratio, as a zoom changes it.
+export async function ChangeDeviceScale(Page, Size, Ratio) {
+    if (Engine === 'chromium') {
+        const Session = await Page.context().newCDPSession(Page);
+        await Session.send('Emulation.setDeviceMetricsOverride',
+                           { ...Size, deviceScaleFactor: Ratio, mobile: false });
+        // The page learns of it in its next frame, which headless Chromium makes when asked. The
+        // session stays, as its emulation ends with it.
+        await Session.send('Page.captureScreenshot');
+    } else {
+        // Firefox's page sets its ratio with its viewport.
+        Page.Scale = Ratio;
+        await Page.setViewportSize(Size);
+    }
+}
+
 // What an engine's driver cannot do, and why: the scenarios that need it are skipped there.
 export const Lacks = {
     firefox: {
         Pen: 'Firefox\'s WebDriver BiDi has no pen ("Unimplemented pointerMove for pointerType ' +
              'pen")',
         Requests: 'Firefox\'s WebDriver BiDi tells of no request for a file: URL',
-        DevicePixels: 'the suite\'s Firefox pages take no screenshot in device pixels',
         FractionalPoints: 'Firefox\'s WebDriver BiDi puts the pointer at whole CSS pixels only',
         ContextMenuKey: 'WebDriver BiDi has no ContextMenu key',
         Print: 'the suite\'s Firefox pages emulate no print media and print no PDF',
@@ -109,6 +124,7 @@ function FirefoxPage(Page, Browser, Context) {
             newPage: async () => FirefoxPage(await Context.newPage(), Browser, Context),
             close: () => Context.close() }),
         close: () => Page.close(),
+        screenshot: async () => Buffer.from(await Page.screenshot()),
         // Firefox rounds a fractional point to the nearest pixel: the pixel's own is taken.
         mouse: {
             click: (X, Y, { button = 'left', clickCount = 1 } = {}) =>
