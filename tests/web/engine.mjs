@@ -76,7 +76,9 @@ export const Lacks = {
         BackForward: 'WebKitWebDriver presses the left button for the back and forward buttons',
         OtherButtonUp: 'WebKitWebDriver releases a right or middle button as the left: to the ' +
                        'page it stays held',
-        DeviceScale: 'WebKitWebDriver emulates no device scale factor',
+        FractionalPoints: 'classic WebDriver puts the pointer at whole CSS pixels only',
+        FractionalScale: 'GTK on X11 scales a window by a whole number only (GDK_SCALE)',
+        ScaleChange: 'GTK takes GDK_SCALE once, as MiniBrowser starts',
         Requests: 'classic WebDriver tells of no request',
         ContextMenuKey: 'WebKitWebDriver refuses the ContextMenu key ("Invalid \'pressedCharKey\'")',
         Print: 'classic WebDriver emulates no print media and prints no PDF',
@@ -161,26 +163,33 @@ function Locator(Page, Selector) {
 
 async function LaunchWebKit() {
     const { Display, Server } = await StartXvfb();
-    const { Process: Driver, Root } = await StartDriver({ ...process.env, DISPLAY: Display });
-    // A session for each page: WebKit keeps which buttons are held across the pages of one.
-    let Session = null;
+    // A driver for each device scale, which its MiniBrowsers take from GDK_SCALE.
+    const Drivers = new Map();
     return {
         async newPage({ viewport, deviceScaleFactor = 1, hasTouch = false }) {
-            if (deviceScaleFactor !== 1 || hasTouch)
-                throw new Error(`${Lacks.DeviceScale}; ${Lacks.Touch}`);
-            const { sessionId } = await Request(`${Root}/session`, 'POST', { capabilities: {
+            if (!Number.isInteger(deviceScaleFactor))
+                throw new Error(Lacks.FractionalScale);
+            if (hasTouch)
+                throw new Error(Lacks.Touch);
+            if (!Drivers.has(deviceScaleFactor))
+                Drivers.set(deviceScaleFactor, StartDriver(
+                    { ...process.env, DISPLAY: Display, GDK_SCALE: `${deviceScaleFactor}` }));
+            const Driver = await Drivers.get(deviceScaleFactor);
+            const { sessionId } = await Request(`${Driver.Root}/session`, 'POST', { capabilities: {
                 alwaysMatch: { browserName: 'MiniBrowser' } } });
-            Session = { Url: `${Root}/session/${sessionId}` };
+            const Session = Driver.Session = { Url: `${Driver.Root}/session/${sessionId}` };
             Session.First = Session.Current = await Call(Session, 'GET', '/window');
             const Page = new WebKitPage(Session, Session.First);
             await Page.setViewportSize(viewport);
             return Page;
         },
         async close() {
-            if (Session !== null)
-                await Request(Session.Url, 'DELETE');
-            Driver.kill();
-            await once(Driver, 'exit');
+            for (const { Process, Session } of await Promise.all(Drivers.values())) {
+                if (Session)
+                    await Request(Session.Url, 'DELETE');
+                Process.kill();
+                await once(Process, 'exit');
+            }
             Server.kill();
             await once(Server, 'exit');
         },
@@ -189,7 +198,8 @@ async function LaunchWebKit() {
 
 // WebKitWebDriver on a port it picks, read back from the socket it listens on: a port picked
 // here and freed for it could be taken by another process first, whose answers would then seem
-// the driver's. A new session replaces the one before, ending its MiniBrowser.
+// the driver's. A new session replaces the one before, ending its MiniBrowser; a session for each
+// page, as WebKit keeps which buttons are held across the pages of one.
 async function StartDriver(Environment) {
     const Process = spawn('WebKitWebDriver', ['--port=0', '--replace-on-new-session'],
                           { env: Environment, stdio: 'ignore' });
@@ -200,7 +210,7 @@ async function StartDriver(Environment) {
         if (Port !== null) {
             const Root = `http://127.0.0.1:${Port}`;
             await Request(`${Root}/status`, 'GET');
-            return { Process, Root };
+            return { Process, Root, Session: null };
         }
         await new Promise((Resolve) => setTimeout(Resolve, 50));
     }
@@ -343,6 +353,11 @@ class WebKitPage {
 
     locator(Selector) {
         return Locator(this, Selector);
+    }
+
+    // The viewport in device pixels.
+    async screenshot() {
+        return Buffer.from(await this.Command('GET', '/screenshot'), 'base64');
     }
 
     // Its session: another page of it is another window.

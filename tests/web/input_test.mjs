@@ -114,7 +114,8 @@ const RatioCases = [
 
 for (const Row of RatioCases) {
     for (const Kind of ['fractional', 'whole']) {
-        const Skip = Lacks.DeviceScale ?? (Kind === 'fractional' && Lacks.FractionalPoints);
+        const Skip = (!Number.isInteger(Row.Ratio) && Lacks.FractionalScale) ||
+                     (Kind === 'fractional' && Lacks.FractionalPoints);
         test(`at a device pixel ratio of ${Row.Ratio} a press at ${Kind} CSS points goes to the ` +
              'window pixel under it', { skip: Skip }, async (t) => {
             const Page = await Browser.newPage({ viewport: { width: 640, height: 480 },

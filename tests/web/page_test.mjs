@@ -457,8 +457,7 @@ test('resizing the viewport erases the figures; the cycle goes on', async () => 
     await ExpectPicture(Page, A.picture, 'the next A');
 });
 
-test('at a device pixel ratio of 2 it works in CSS pixels', { skip: Lacks.DeviceScale },
-     async () => {
+test('at a device pixel ratio of 2 it works in CSS pixels', async () => {
     const Page = await OpenStartedPage({ DeviceScaleFactor: 2 });
     const Rendering = await Page.evaluate(
         () => getComputedStyle(document.getElementById('form')).imageRendering);
@@ -615,7 +614,7 @@ function PixelUnder(Point, { Ratio, Scale }) {
 for (const Row of Ratios) {
     test(`at a device pixel ratio of ${Row.Ratio} each window pixel is ${Row.Scale} x ` +
          `${Row.Scale} device pixels`,
-         { skip: Lacks.DeviceScale }, async () => {
+         { skip: !Number.isInteger(Row.Ratio) && Lacks.FractionalScale }, async () => {
         const Page = await OpenPage({ DeviceScaleFactor: Row.Ratio,
                                       Size: { width: 640, height: 480 } });
         await Page.waitForFunction(() => document.title !== '');
@@ -642,7 +641,7 @@ for (const Row of Ratios) {
 // ratio alone changes, as the engine's device emulation changes it. Playwright's screenshots would
 // put its own emulation back, so the canvas alone is read.
 test('a change of the device pixel ratio refits the window as a resize does',
-     { skip: Lacks.DeviceScale }, async () => {
+     { skip: Lacks.ScaleChange }, async () => {
     const Page = await OpenStartedPage();
     const [A, B, C] = FirstCycle.steps;
     for (const Step of [A, B, C])
