@@ -397,10 +397,14 @@ async function Request(Url, Method, Body) {
 
 const Call = (Session, Method, Path, Body) => Request(Session.Url + Path, Method, Body);
 
-// An Xvfb of the suite's own, on the first display free: it names it once it listens.
+// An Xvfb of the suite's own, on the first display free: it names it once it listens. It never
+// resets: a reset, when its last client leaves, drops a client still connecting, and a new
+// session's MiniBrowser connects while the one it replaces is leaving; WebKitWebDriver then
+// waits for it for ever.
 async function StartXvfb() {
-    const Server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '2560x1600x24', '-nolisten',
-                                  'tcp'], { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+    const Server = spawn('Xvfb', ['-displayfd', '3', '-noreset', '-screen', '0', '2560x1600x24',
+                                  '-nolisten', 'tcp'],
+                         { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
     let Said = '';
     for await (const Chunk of Server.stdio[3]) {
         Said += Chunk;
