@@ -53,11 +53,12 @@ export async function ChangeDeviceScale(Page, Size, Ratio) {
         // The page learns of it in its next frame, which headless Chromium makes when asked. The
         // session stays, as its emulation ends with it.
         await Session.send('Page.captureScreenshot');
-    } else {
-        // Firefox's page sets its ratio with its viewport.
+    } else if (Engine === 'firefox') {
+        // Its page sets its ratio with its viewport.
         Page.Scale = Ratio;
         await Page.setViewportSize(Size);
-    }
+    } else
+        Page.Session.Screen.Set(Ratio);
 }
 
 // What an engine's driver cannot do, and why: the scenarios that need it are skipped there.
@@ -77,8 +78,7 @@ export const Lacks = {
         OtherButtonUp: 'WebKitWebDriver releases a right or middle button as the left: to the ' +
                        'page it stays held',
         FractionalPoints: 'classic WebDriver puts the pointer at whole CSS pixels only',
-        FractionalScale: 'GTK on X11 scales a window by a whole number only (GDK_SCALE)',
-        ScaleChange: 'GTK takes GDK_SCALE once, as MiniBrowser starts',
+        FractionalScale: 'GTK on X11 scales a window by a whole number only',
         Requests: 'classic WebDriver tells of no request',
         ContextMenuKey: 'WebKitWebDriver refuses the ContextMenu key ("Invalid \'pressedCharKey\'")',
         Print: 'classic WebDriver emulates no print media and prints no PDF',
@@ -163,43 +163,71 @@ function Locator(Page, Selector) {
 
 async function LaunchWebKit() {
     const { Display, Server } = await StartXvfb();
-    // A driver for each device scale, which its MiniBrowsers take from GDK_SCALE.
-    const Drivers = new Map();
+    // GDK_SCALE would stand for the screen's scale.
+    const Environment = { ...process.env, DISPLAY: Display };
+    delete Environment.GDK_SCALE;
+    const Screen = await StartScreenScale(Environment);
+    const Driver = await StartDriver(Environment);
+    // A session for each page: WebKit keeps which buttons are held across the pages of one.
+    let Session = null;
     return {
         async newPage({ viewport, deviceScaleFactor = 1, hasTouch = false }) {
-            if (!Number.isInteger(deviceScaleFactor))
-                throw new Error(Lacks.FractionalScale);
             if (hasTouch)
                 throw new Error(Lacks.Touch);
-            if (!Drivers.has(deviceScaleFactor))
-                Drivers.set(deviceScaleFactor, StartDriver(
-                    { ...process.env, DISPLAY: Display, GDK_SCALE: `${deviceScaleFactor}` }));
-            const Driver = await Drivers.get(deviceScaleFactor);
+            Screen.Set(deviceScaleFactor);
             const { sessionId } = await Request(`${Driver.Root}/session`, 'POST', { capabilities: {
                 alwaysMatch: { browserName: 'MiniBrowser' } } });
-            const Session = Driver.Session = { Url: `${Driver.Root}/session/${sessionId}` };
+            Session = { Url: `${Driver.Root}/session/${sessionId}`, Screen };
             Session.First = Session.Current = await Call(Session, 'GET', '/window');
             const Page = new WebKitPage(Session, Session.First);
+            // A MiniBrowser that started before the scale was set takes it as it comes.
+            await Page.waitForFunction((Ratio) => devicePixelRatio === Ratio, deviceScaleFactor);
             await Page.setViewportSize(viewport);
             return Page;
         },
         async close() {
-            for (const { Process, Session } of await Promise.all(Drivers.values())) {
-                if (Session)
-                    await Request(Session.Url, 'DELETE');
+            if (Session !== null)
+                await Request(Session.Url, 'DELETE');
+            for (const Process of [Driver.Process, Screen.Process, Server]) {
                 Process.kill();
                 await once(Process, 'exit');
             }
-            Server.kill();
-            await once(Server, 'exit');
         },
     };
 }
 
+// The screen's scale as a desktop sets it, through an XSETTINGS manager (xsettingsd), which GTK
+// takes its windows' scale from, in whole numbers, and follows as it changes: Set(Scale) changes
+// it, for the MiniBrowsers running and those to come.
+async function StartScreenScale(Environment) {
+    const Settings = join(mkdtempSync(join(tmpdir(), 'triangle-xsettings-')), 'xsettingsd.conf');
+    const Set = (Scale) => {
+        if (!Number.isInteger(Scale))
+            throw new Error(Lacks.FractionalScale);
+        writeFileSync(Settings, `Gdk/WindowScalingFactor ${Scale}\n`);
+    };
+    Set(1);
+    const Process = spawn('xsettingsd', ['--config', Settings],
+                          { env: Environment, stdio: ['ignore', 'ignore', 'pipe'] });
+    // It takes SIGHUP, to read the settings again, once it manages the screen's settings.
+    await new Promise((Managing, Failing) => {
+        let Said = '';
+        Process.stderr.on('data', (Chunk) => {
+            Said += Chunk;
+            if (Said.includes('Took ownership of selection'))
+                Managing();
+        });
+        Process.on('exit', (Code) => Failing(new Error(`xsettingsd exited with ${Code}: ${Said}`)));
+    });
+    return { Process, Set: (Scale) => {
+        Set(Scale);
+        Process.kill('SIGHUP');
+    } };
+}
+
 // WebKitWebDriver on a port it picks, read back from the socket it listens on: a port picked
 // here and freed for it could be taken by another process first, whose answers would then seem
-// the driver's. A new session replaces the one before, ending its MiniBrowser; a session for each
-// page, as WebKit keeps which buttons are held across the pages of one.
+// the driver's. A new session replaces the one before, ending its MiniBrowser.
 async function StartDriver(Environment) {
     const Process = spawn('WebKitWebDriver', ['--port=0', '--replace-on-new-session'],
                           { env: Environment, stdio: 'ignore' });
@@ -210,7 +238,7 @@ async function StartDriver(Environment) {
         if (Port !== null) {
             const Root = `http://127.0.0.1:${Port}`;
             await Request(`${Root}/status`, 'GET');
-            return { Process, Root, Session: null };
+            return { Process, Root };
         }
         await new Promise((Resolve) => setTimeout(Resolve, 50));
     }

@@ -638,22 +638,33 @@ for (const Row of Ratios) {
 }
 
 // A zoom changes the device pixel ratio, and not always the viewport's size in CSS pixels: here the
-// ratio alone changes, as the engine's device emulation changes it. Playwright's screenshots would
-// put its own emulation back, so the canvas alone is read.
-test('a change of the device pixel ratio refits the window as a resize does',
-     { skip: Lacks.ScaleChange }, async () => {
-    const Page = await OpenStartedPage();
-    const [A, B, C] = FirstCycle.steps;
-    for (const Step of [A, B, C])
-        await Press(Page, Step.at);
-    await ChangeDeviceScale(Page, Viewport, 0.75);
-    await Page.waitForFunction(() => document.getElementById('form').width === 960);
-    assert.deepEqual([...(await CanvasTally(Page)).keys()], [0xEFEFEF], 'the figures erased');
-    await Page.mouse.click(600, 600);
-    assert.deepEqual([...(await CanvasTally(Page)).keys()], [0xEFEFEF], 'the clearing press');
-    await Page.mouse.click(400, 200);
-    await ExpectCanvasDot(Page, [300, 150], 'the next A');
-});
+// ratio alone changes, as the engine's device emulation changes it (WebKitGTK's, the screen's
+// scale), to a fraction, where the window gains pixels, and to 2, where it keeps its size.
+// Playwright's screenshots would put its own emulation back, so the canvas alone is read.
+for (const Row of [{ Ratio: 0.75, Scale: 1, Window: [960, 675] },
+                   { Ratio: 2, Scale: 2, Window: [1280, 900] }]) {
+    test(`a change of the device pixel ratio to ${Row.Ratio} refits the window as a resize does`,
+         { skip: !Number.isInteger(Row.Ratio) && Lacks.FractionalScale }, async () => {
+        const Page = await OpenStartedPage();
+        const [A, B, C] = FirstCycle.steps;
+        for (const Step of [A, B, C])
+            await Press(Page, Step.at);
+        await ChangeDeviceScale(Page, Viewport, Row.Ratio);
+        // Until the figures are erased, which the refit does.
+        await Page.waitForFunction(() => {
+            const Canvas = document.getElementById('form');
+            const Image = Canvas.getContext('2d').getImageData(0, 0, Canvas.width, Canvas.height);
+            return Image.data.every((Sample, At) => At % 4 === 3 || Sample === 0xEF);
+        });
+        const Size = await Page.evaluate(() => [document.getElementById('form').width,
+                                                document.getElementById('form').height]);
+        assert.deepEqual(Size, Row.Window, 'the window\'s pixels');
+        await Page.mouse.click(600, 600);
+        assert.deepEqual([...(await CanvasTally(Page)).keys()], [0xEFEFEF], 'the clearing press');
+        await Page.mouse.click(400, 200);
+        await ExpectCanvasDot(Page, PixelUnder([400, 200], Row), 'the next A');
+    });
+}
 
 for (const [Name, InitScript, Sentence] of [
     ['no WebAssembly', () => { delete window.WebAssembly; },
