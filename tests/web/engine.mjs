@@ -383,8 +383,11 @@ class WebKitPage {
         return Locator(this, Selector);
     }
 
-    // The viewport in device pixels.
+    // The viewport in device pixels, as painted: WebKit's snapshot is of the page as it was last
+    // painted, which a canvas's new pixels reach in the next frame, so two frames are waited for.
     async screenshot() {
+        await this.evaluate(() => new Promise((Painted) => requestAnimationFrame(
+            () => requestAnimationFrame(Painted))));
         return Buffer.from(await this.Command('GET', '/screenshot'), 'base64');
     }
 
