@@ -58,7 +58,7 @@ export async function ChangeDeviceScale(Page, Size, Ratio) {
         Page.Scale = Ratio;
         await Page.setViewportSize(Size);
     } else
-        Page.Session.Screen.Set(Ratio);
+        await Page.Session.Screen.Set(Ratio);
 }
 
 // What an engine's driver cannot do, and why: the scenarios that need it are skipped there.
@@ -174,13 +174,12 @@ async function LaunchWebKit() {
         async newPage({ viewport, deviceScaleFactor = 1, hasTouch = false }) {
             if (hasTouch)
                 throw new Error(Lacks.Touch);
-            Screen.Set(deviceScaleFactor);
+            await Screen.Set(deviceScaleFactor);
             const { sessionId } = await Request(`${Driver.Root}/session`, 'POST', { capabilities: {
                 alwaysMatch: { browserName: 'MiniBrowser' } } });
             Session = { Url: `${Driver.Root}/session/${sessionId}`, Screen };
             Session.First = Session.Current = await Call(Session, 'GET', '/window');
             const Page = new WebKitPage(Session, Session.First);
-            // A MiniBrowser that started before the scale was set takes it as it comes.
             await Page.waitForFunction((Ratio) => devicePixelRatio === Ratio, deviceScaleFactor);
             await Page.setViewportSize(viewport);
             return Page;
@@ -198,30 +197,33 @@ async function LaunchWebKit() {
 
 // The screen's scale as a desktop sets it, through an XSETTINGS manager (xsettingsd), which GTK
 // takes its windows' scale from, in whole numbers, and follows as it changes: Set(Scale) changes
-// it, for the MiniBrowsers running and those to come.
+// it, for the MiniBrowsers running and those to come, once xsettingsd has read it.
 async function StartScreenScale(Environment) {
     const Settings = join(mkdtempSync(join(tmpdir(), 'triangle-xsettings-')), 'xsettingsd.conf');
-    const Set = (Scale) => {
+    writeFileSync(Settings, 'Gdk/WindowScalingFactor 1\n');
+    const Process = spawn('xsettingsd', ['--config', Settings],
+                          { env: Environment, stdio: ['ignore', 'ignore', 'pipe'] });
+    // Until it has said Words more than Times times.
+    let Said = '', Heard = () => {};
+    const Hears = (Words, Times) => new Promise((Resolve, Reject) => {
+        Heard = () => Said.split(Words).length - 1 > Times ? Resolve()
+            : Process.exitCode !== null && Reject(new Error(`xsettingsd exited: ${Said}`));
+        Heard();
+    });
+    Process.stderr.on('data', (Chunk) => {
+        Said += Chunk;
+        Heard();
+    });
+    Process.on('exit', () => Heard());
+    // It reads the settings again at SIGHUP, once it manages the screen's.
+    await Hears('Took ownership of selection', 0);
+    return { Process, Set: async (Scale) => {
         if (!Number.isInteger(Scale))
             throw new Error(Lacks.FractionalScale);
         writeFileSync(Settings, `Gdk/WindowScalingFactor ${Scale}\n`);
-    };
-    Set(1);
-    const Process = spawn('xsettingsd', ['--config', Settings],
-                          { env: Environment, stdio: ['ignore', 'ignore', 'pipe'] });
-    // It takes SIGHUP, to read the settings again, once it manages the screen's settings.
-    await new Promise((Managing, Failing) => {
-        let Said = '';
-        Process.stderr.on('data', (Chunk) => {
-            Said += Chunk;
-            if (Said.includes('Took ownership of selection'))
-                Managing();
-        });
-        Process.on('exit', (Code) => Failing(new Error(`xsettingsd exited with ${Code}: ${Said}`)));
-    });
-    return { Process, Set: (Scale) => {
-        Set(Scale);
+        const Read = Hears('Loaded', Said.split('Loaded').length - 1);
         Process.kill('SIGHUP');
+        await Read;
     } };
 }
 
