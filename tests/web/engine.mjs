@@ -6,8 +6,7 @@
 // Page the scenarios use, with real input through the browser's own input path.
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
-import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
-import { createServer } from 'node:net';
+import { mkdtempSync, readdirSync, readFileSync, readlinkSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -45,13 +44,29 @@ export async function PointerPress(Page, X, Y, { Button = 'left', PointerType = 
                                                 ButtonAction('pointerUp', Button)]);
 }
 
+// The device pixel ratio of an open page of viewport Size changed to Ratio, as a zoom changes it.
+export async function ChangeDeviceScale(Page, Size, Ratio) {
+    if (Engine === 'chromium') {
+        const Session = await Page.context().newCDPSession(Page);
+        await Session.send('Emulation.setDeviceMetricsOverride',
+                           { ...Size, deviceScaleFactor: Ratio, mobile: false });
+        // The page learns of it in its next frame, which headless Chromium makes when asked. The
+        // session stays, as its emulation ends with it.
+        await Session.send('Page.captureScreenshot');
+    } else if (Engine === 'firefox') {
+        // Its page sets its ratio with its viewport.
+        Page.Scale = Ratio;
+        await Page.setViewportSize(Size);
+    } else
+        await Page.Session.Screen.Set(Ratio);
+}
+
 // What an engine's driver cannot do, and why: the scenarios that need it are skipped there.
 export const Lacks = {
     firefox: {
         Pen: 'Firefox\'s WebDriver BiDi has no pen ("Unimplemented pointerMove for pointerType ' +
              'pen")',
         Requests: 'Firefox\'s WebDriver BiDi tells of no request for a file: URL',
-        DevicePixels: 'the suite\'s Firefox pages take no screenshot in device pixels',
         FractionalPoints: 'Firefox\'s WebDriver BiDi puts the pointer at whole CSS pixels only',
         ContextMenuKey: 'WebDriver BiDi has no ContextMenu key',
         Print: 'the suite\'s Firefox pages emulate no print media and print no PDF',
@@ -62,7 +77,8 @@ export const Lacks = {
         BackForward: 'WebKitWebDriver presses the left button for the back and forward buttons',
         OtherButtonUp: 'WebKitWebDriver releases a right or middle button as the left: to the ' +
                        'page it stays held',
-        DeviceScale: 'WebKitWebDriver emulates no device scale factor',
+        FractionalPoints: 'classic WebDriver puts the pointer at whole CSS pixels only',
+        FractionalScale: 'GTK on X11 scales a window by a whole number only',
         Requests: 'classic WebDriver tells of no request',
         ContextMenuKey: 'WebKitWebDriver refuses the ContextMenu key ("Invalid \'pressedCharKey\'")',
         Print: 'classic WebDriver emulates no print media and prints no PDF',
@@ -110,6 +126,7 @@ function FirefoxPage(Page, Browser, Context) {
             newPage: async () => FirefoxPage(await Context.newPage(), Browser, Context),
             close: () => Context.close() }),
         close: () => Page.close(),
+        screenshot: async () => Buffer.from(await Page.screenshot()),
         // Firefox rounds a fractional point to the nearest pixel: the pixel's own is taken.
         mouse: {
             click: (X, Y, { button = 'left', clickCount = 1 } = {}) =>
@@ -146,35 +163,107 @@ function Locator(Page, Selector) {
 
 async function LaunchWebKit() {
     const { Display, Server } = await StartXvfb();
-    const Port = await FreePort();
-    // A new session replaces the one before, ending its MiniBrowser.
-    const Driver = spawn('WebKitWebDriver', [`--port=${Port}`, '--replace-on-new-session'],
-                         { env: { ...process.env, DISPLAY: Display }, stdio: 'ignore' });
-    const Root = `http://127.0.0.1:${Port}`;
-    await WaitForDriver(Root, Driver);
+    // GDK_SCALE would stand for the screen's scale.
+    const Environment = { ...process.env, DISPLAY: Display };
+    delete Environment.GDK_SCALE;
+    const Screen = await StartScreenScale(Environment);
+    const Driver = await StartDriver(Environment);
     // A session for each page: WebKit keeps which buttons are held across the pages of one.
     let Session = null;
     return {
         async newPage({ viewport, deviceScaleFactor = 1, hasTouch = false }) {
-            if (deviceScaleFactor !== 1 || hasTouch)
-                throw new Error(`${Lacks.DeviceScale}; ${Lacks.Touch}`);
-            const { sessionId } = await Request(`${Root}/session`, 'POST', { capabilities: {
+            if (hasTouch)
+                throw new Error(Lacks.Touch);
+            await Screen.Set(deviceScaleFactor);
+            const { sessionId } = await Request(`${Driver.Root}/session`, 'POST', { capabilities: {
                 alwaysMatch: { browserName: 'MiniBrowser' } } });
-            Session = { Url: `${Root}/session/${sessionId}` };
+            Session = { Url: `${Driver.Root}/session/${sessionId}`, Screen };
             Session.First = Session.Current = await Call(Session, 'GET', '/window');
             const Page = new WebKitPage(Session, Session.First);
+            await Page.waitForFunction((Ratio) => devicePixelRatio === Ratio, deviceScaleFactor);
             await Page.setViewportSize(viewport);
             return Page;
         },
         async close() {
             if (Session !== null)
                 await Request(Session.Url, 'DELETE');
-            Driver.kill();
-            await once(Driver, 'exit');
-            Server.kill();
-            await once(Server, 'exit');
+            for (const Process of [Driver.Process, Screen.Process, Server]) {
+                Process.kill();
+                await once(Process, 'exit');
+            }
         },
     };
+}
+
+// The screen's scale as a desktop sets it, through an XSETTINGS manager (xsettingsd), which GTK
+// takes its windows' scale from, in whole numbers, and follows as it changes: Set(Scale) changes
+// it, for the MiniBrowsers running and those to come, once xsettingsd has read it.
+async function StartScreenScale(Environment) {
+    const Settings = join(mkdtempSync(join(tmpdir(), 'triangle-xsettings-')), 'xsettingsd.conf');
+    writeFileSync(Settings, 'Gdk/WindowScalingFactor 1\n');
+    const Process = spawn('xsettingsd', ['--config', Settings],
+                          { env: Environment, stdio: ['ignore', 'ignore', 'pipe'] });
+    // Until it has said Words more than Times times.
+    let Said = '', Heard = () => {};
+    const Hears = (Words, Times) => new Promise((Resolve, Reject) => {
+        Heard = () => Said.split(Words).length - 1 > Times ? Resolve()
+            : Process.exitCode !== null && Reject(new Error(`xsettingsd exited: ${Said}`));
+        Heard();
+    });
+    Process.stderr.on('data', (Chunk) => {
+        Said += Chunk;
+        Heard();
+    });
+    Process.on('exit', () => Heard());
+    // It reads the settings again at SIGHUP, once it manages the screen's.
+    await Hears('Took ownership of selection', 0);
+    return { Process, Set: async (Scale) => {
+        if (!Number.isInteger(Scale))
+            throw new Error(Lacks.FractionalScale);
+        writeFileSync(Settings, `Gdk/WindowScalingFactor ${Scale}\n`);
+        const Read = Hears('Loaded', Said.split('Loaded').length - 1);
+        Process.kill('SIGHUP');
+        await Read;
+    } };
+}
+
+// WebKitWebDriver on a port it picks, read back from the socket it listens on: a port picked
+// here and freed for it could be taken by another process first, whose answers would then seem
+// the driver's. A new session replaces the one before, ending its MiniBrowser.
+async function StartDriver(Environment) {
+    const Process = spawn('WebKitWebDriver', ['--port=0', '--replace-on-new-session'],
+                          { env: Environment, stdio: 'ignore' });
+    for (;;) {
+        if (Process.exitCode !== null)
+            throw new Error(`WebKitWebDriver exited with ${Process.exitCode}`);
+        const Port = ListeningPort(Process.pid);
+        if (Port !== null) {
+            const Root = `http://127.0.0.1:${Port}`;
+            await Request(`${Root}/status`, 'GET');
+            return { Process, Root };
+        }
+        await new Promise((Resolve) => setTimeout(Resolve, 50));
+    }
+}
+
+// The port process Pid listens on over IPv4, from /proc, or null while it listens on none.
+function ListeningPort(Pid) {
+    const Sockets = new Set();
+    for (const Descriptor of readdirSync(`/proc/${Pid}/fd`)) {
+        try {
+            const Target = /^socket:\[(\d+)\]$/.exec(readlinkSync(`/proc/${Pid}/fd/${Descriptor}`));
+            if (Target)
+                Sockets.add(Target[1]);
+        } catch {
+            // Closed since it was listed.
+        }
+    }
+    for (const Line of readFileSync('/proc/net/tcp', 'latin1').split('\n').slice(1)) {
+        const [, Local, , State, , , , , , Inode] = Line.trim().split(/\s+/);
+        if (State === '0A' && Sockets.has(Inode))
+            return parseInt(Local.split(':')[1], 16);
+    }
+    return null;
 }
 
 // A window of a WebDriver session, which it makes the session's current one before each command.
@@ -296,6 +385,14 @@ class WebKitPage {
         return Locator(this, Selector);
     }
 
+    // The viewport in device pixels, as painted: WebKit's snapshot is of the page as it was last
+    // painted, which a canvas's new pixels reach in the next frame, so two frames are waited for.
+    async screenshot() {
+        await this.evaluate(() => new Promise((Painted) => requestAnimationFrame(
+            () => requestAnimationFrame(Painted))));
+        return Buffer.from(await this.Command('GET', '/screenshot'), 'base64');
+    }
+
     // Its session: another page of it is another window.
     context() {
         return { newPage: async () => {
@@ -333,10 +430,14 @@ async function Request(Url, Method, Body) {
 
 const Call = (Session, Method, Path, Body) => Request(Session.Url + Path, Method, Body);
 
-// An Xvfb of the suite's own, on the first display free: it names it once it listens.
+// An Xvfb of the suite's own, on the first display free: it names it once it listens. It never
+// resets: a reset, when its last client leaves, drops a client still connecting, and a new
+// session's MiniBrowser connects while the one it replaces is leaving; WebKitWebDriver then
+// waits for it for ever.
 async function StartXvfb() {
-    const Server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '2560x1600x24', '-nolisten',
-                                  'tcp'], { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+    const Server = spawn('Xvfb', ['-displayfd', '3', '-noreset', '-screen', '0', '2560x1600x24',
+                                  '-nolisten', 'tcp'],
+                         { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
     let Said = '';
     for await (const Chunk of Server.stdio[3]) {
         Said += Chunk;
@@ -344,27 +445,4 @@ async function StartXvfb() {
             return { Display: `:${Said.trim()}`, Server };
     }
     throw new Error(`Xvfb exited with ${Server.exitCode} before it listened`);
-}
-
-async function FreePort() {
-    const Server = createServer().listen(0, '127.0.0.1');
-    await once(Server, 'listening');
-    const { port } = Server.address();
-    Server.close();
-    await once(Server, 'close');
-    return port;
-}
-
-// Until the driver answers: it listens a moment after it starts.
-async function WaitForDriver(Root, Driver) {
-    for (;;) {
-        if (Driver.exitCode !== null)
-            throw new Error(`WebKitWebDriver exited with ${Driver.exitCode}`);
-        try {
-            await Request(`${Root}/status`, 'GET');
-            return;
-        } catch {
-            await new Promise((Resolve) => setTimeout(Resolve, 50));
-        }
-    }
 }

@@ -97,31 +97,44 @@ for (const Case of Cases) {
 
 // A press goes to the window pixel under the pointer: each window pixel is Scale x Scale device
 // pixels (Scale the ratio where it is a whole number, else 1), so the CSS point X is window pixel
-// floor(X * Ratio / Scale), here for a click at (10.8, 20.3) and a tap at (100.4, 50.6).
+// floor(X * Ratio / Scale), here for a click and a tap at fractional CSS points, (10.8, 20.3) and
+// (100.4, 50.6), and at whole ones, (11, 21) and (101, 51), which are all some drivers reach.
+const Points = { fractional: [[10.8, 20.3], [100.4, 50.6]], whole: [[11, 21], [101, 51]] };
 const RatioCases = [
-    { Ratio: 0.5, Click: [5, 10], Tap: [50, 25] },
-    { Ratio: 0.75, Click: [8, 15], Tap: [75, 37] },
-    { Ratio: 0.9, Click: [9, 18], Tap: [90, 45] },
-    { Ratio: 1, Click: [10, 20], Tap: [100, 50] },
-    { Ratio: 1.25, Click: [13, 25], Tap: [125, 63] },
-    { Ratio: 1.5, Click: [16, 30], Tap: [150, 75] },
-    { Ratio: 2, Click: [10, 20], Tap: [100, 50] },
-    { Ratio: 2.25, Click: [24, 45], Tap: [225, 113] },
-    { Ratio: 3, Click: [10, 20], Tap: [100, 50] },
+    { Ratio: 0.5, fractional: [[5, 10], [50, 25]], whole: [[5, 10], [50, 25]] },
+    { Ratio: 0.75, fractional: [[8, 15], [75, 37]], whole: [[8, 15], [75, 38]] },
+    { Ratio: 0.9, fractional: [[9, 18], [90, 45]], whole: [[9, 18], [90, 45]] },
+    { Ratio: 1, fractional: [[10, 20], [100, 50]], whole: [[11, 21], [101, 51]] },
+    { Ratio: 1.25, fractional: [[13, 25], [125, 63]], whole: [[13, 26], [126, 63]] },
+    { Ratio: 1.5, fractional: [[16, 30], [150, 75]], whole: [[16, 31], [151, 76]] },
+    { Ratio: 2, fractional: [[10, 20], [100, 50]], whole: [[11, 21], [101, 51]] },
+    { Ratio: 2.25, fractional: [[24, 45], [225, 113]], whole: [[24, 47], [227, 114]] },
+    { Ratio: 3, fractional: [[10, 20], [100, 50]], whole: [[11, 21], [101, 51]] },
 ];
 
-for (const { Ratio, Click, Tap } of RatioCases) {
-    test(`at a device pixel ratio of ${Ratio} a press goes to the window pixel under it`,
-         { skip: Lacks.DeviceScale ?? Lacks.Touch ?? Lacks.FractionalPoints }, async () => {
-        const Page = await Browser.newPage({ viewport: { width: 640, height: 480 },
-                                             deviceScaleFactor: Ratio, hasTouch: true });
-        await Page.goto(pathToFileURL(process.env.TRIANGLE_SPY_PAGE).href);
-        await Page.waitForFunction(() => Array.isArray(window.Presses));
-        await Page.mouse.click(10.8, 20.3);
-        await Page.touchscreen.tap(100.4, 50.6);
-        await Page.waitForFunction(() => window.Presses.length >= 2);
-        assert.deepEqual(await Page.evaluate(() => window.Presses),
-                         [['mbLeft', 'ssLeft', ...Click], ['mbLeft', 'ssLeft', ...Tap]]);
-        await Page.context().close();
-    });
+for (const Row of RatioCases) {
+    for (const Kind of ['fractional', 'whole']) {
+        const Skip = (!Number.isInteger(Row.Ratio) && Lacks.FractionalScale) ||
+                     (Kind === 'fractional' && Lacks.FractionalPoints);
+        test(`at a device pixel ratio of ${Row.Ratio} a press at ${Kind} CSS points goes to the ` +
+             'window pixel under it', { skip: Skip }, async (t) => {
+            const Page = await Browser.newPage({ viewport: { width: 640, height: 480 },
+                                                 deviceScaleFactor: Row.Ratio,
+                                                 hasTouch: !Lacks.Touch });
+            await Page.goto(pathToFileURL(process.env.TRIANGLE_SPY_PAGE).href);
+            await Page.waitForFunction(() => Array.isArray(window.Presses));
+            const [[Click, Tap], [ClickPixel, TapPixel]] = [Points[Kind], Row[Kind]];
+            const Presses = [['mbLeft', 'ssLeft', ...ClickPixel]];
+            await Page.mouse.click(...Click);
+            if (Lacks.Touch)
+                t.diagnostic(`no tap: ${Lacks.Touch}`);
+            else {
+                await Page.touchscreen.tap(...Tap);
+                Presses.push(['mbLeft', 'ssLeft', ...TapPixel]);
+            }
+            await Page.waitForFunction((Count) => window.Presses.length >= Count, Presses.length);
+            assert.deepEqual(await Page.evaluate(() => window.Presses), Presses);
+            await Page.context().close();
+        });
+    }
 }

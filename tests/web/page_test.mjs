@@ -12,7 +12,7 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { inflateSync } from 'node:zlib';
 import { ExpectPicture } from './canvas_picture.mjs';
-import { Engine, Lacks, Launch, PointerPress } from './engine.mjs';
+import { ChangeDeviceScale, Lacks, Launch, PointerPress } from './engine.mjs';
 
 const PagePath = process.env.TRIANGLE_PAGE;
 const Expected = JSON.parse(readFileSync(process.env.TRIANGLE_PICTURES, 'utf8'));
@@ -457,8 +457,7 @@ test('resizing the viewport erases the figures; the cycle goes on', async () => 
     await ExpectPicture(Page, A.picture, 'the next A');
 });
 
-test('at a device pixel ratio of 2 it works in CSS pixels', { skip: Lacks.DeviceScale },
-     async () => {
+test('at a device pixel ratio of 2 it works in CSS pixels', async () => {
     const Page = await OpenStartedPage({ DeviceScaleFactor: 2 });
     const Rendering = await Page.evaluate(
         () => getComputedStyle(document.getElementById('form')).imageRendering);
@@ -604,63 +603,68 @@ async function ExpectDot(Page, At, Scale, When) {
                      `${When}: the dot's device pixels`);
 }
 
-// The CSS point in the middle of a window pixel.
-function CssPoint(Pixel, { Ratio, Scale }) {
-    return Pixel.map((Coordinate) => (Coordinate + 0.5) * Scale / Ratio);
+// The window pixel under a CSS point.
+function PixelUnder(Point, { Ratio, Scale }) {
+    return Point.map((Coordinate) => Math.floor(Coordinate * Ratio / Scale));
 }
 
-// A triangle with slanting sides, a shallow AB and a steep CF, pressed at window pixels; its
-// figures on the screen are those of the canvas, each window pixel whole.
+// A triangle with slanting sides, a shallow AB and a steep CF, pressed at whole CSS points, which
+// every engine's driver reaches (Firefox's no other), and drawn from the window pixels under them;
+// its figures on the screen are those of the canvas, each window pixel whole.
 for (const Row of Ratios) {
     test(`at a device pixel ratio of ${Row.Ratio} each window pixel is ${Row.Scale} x ` +
-         `${Row.Scale} device pixels`, { skip: Lacks.DeviceScale ?? Lacks.DevicePixels },
-         async () => {
+         `${Row.Scale} device pixels`,
+         { skip: !Number.isInteger(Row.Ratio) && Lacks.FractionalScale }, async () => {
         const Page = await OpenPage({ DeviceScaleFactor: Row.Ratio,
                                       Size: { width: 640, height: 480 } });
         await Page.waitForFunction(() => document.title !== '');
         const Size = await Page.evaluate(() => [document.getElementById('form').width,
                                                 document.getElementById('form').height]);
         assert.deepEqual(Size, Row.Window, 'the window\'s pixels');
-        const [Width, Height] = Row.Window;
-        const [A, B, C] = [[0.15, 0.3], [0.85, 0.55], [0.4, 0.9]].map(
-            ([X, Y]) => [Math.floor(X * Width), Math.floor(Y * Height)]);
-        const PressAt = (Pixel) => Page.mouse.click(...CssPoint(Pixel, Row));
-        await PressAt(A);
-        await ExpectDot(Page, A, Row.Scale, 'A');
-        await PressAt(B);
+        const [A, B, C] = [[96, 144], [544, 264], [256, 432]].map(
+            (Point) => ({ Point, Pixel: PixelUnder(Point, Row) }));
+        await Page.mouse.click(...A.Point);
+        await ExpectDot(Page, A.Pixel, Row.Scale, 'A');
+        await Page.mouse.click(...B.Point);
         const AB = (await CanvasTally(Page)).get(Green).Box;
-        assert.deepEqual([AB[0], AB[2]], [A[0], B[0]], 'AB\'s columns');
-        ExpectLine(await Screenshot(Page), Green, true, [A[0], B[0]], Row.Scale, 'AB');
-        await PressAt(C);
+        assert.deepEqual([AB[0], AB[2]], [A.Pixel[0], B.Pixel[0]], 'AB\'s columns');
+        ExpectLine(await Screenshot(Page), Green, true, [A.Pixel[0], B.Pixel[0]], Row.Scale, 'AB');
+        await Page.mouse.click(...C.Point);
         const CF = (await CanvasTally(Page)).get(Red).Box;
-        assert.equal(CF[3], C[1] + 1, 'CF ends at C\'s row');
+        assert.equal(CF[3], C.Pixel[1] + 1, 'CF ends at C\'s row');
         ExpectLine(await Screenshot(Page), Red, false, [CF[1], CF[3]], Row.Scale, 'CF');
         await Page.context().close();
     });
 }
 
 // A zoom changes the device pixel ratio, and not always the viewport's size in CSS pixels: here the
-// ratio alone changes, as Chromium's device emulation changes it. Playwright's screenshots would
-// put its own emulation back, so the canvas alone is read.
-test('a change of the device pixel ratio refits the window as a resize does',
-     { skip: Engine !== 'chromium' && 'the ratio changes through Chromium\'s device emulation' },
-     async () => {
-    const Page = await OpenStartedPage();
-    const [A, B, C] = FirstCycle.steps;
-    for (const Step of [A, B, C])
-        await Press(Page, Step.at);
-    const Session = await Page.context().newCDPSession(Page);
-    await Session.send('Emulation.setDeviceMetricsOverride',
-                       { ...Viewport, deviceScaleFactor: 0.75, mobile: false });
-    // The page learns of the new ratio in its next frame, which headless Chromium makes when asked.
-    await Session.send('Page.captureScreenshot');
-    await Page.waitForFunction(() => document.getElementById('form').width === 960);
-    assert.deepEqual([...(await CanvasTally(Page)).keys()], [0xEFEFEF], 'the figures erased');
-    await Page.mouse.click(600, 600);
-    assert.deepEqual([...(await CanvasTally(Page)).keys()], [0xEFEFEF], 'the clearing press');
-    await Page.mouse.click(...CssPoint([300, 200], { Ratio: 0.75, Scale: 1 }));
-    await ExpectCanvasDot(Page, [300, 200], 'the next A');
-});
+// ratio alone changes, as the engine's device emulation changes it (WebKitGTK's, the screen's
+// scale), to a fraction, where the window gains pixels, and to 2, where it keeps its size.
+// Playwright's screenshots would put its own emulation back, so the canvas alone is read.
+for (const Row of [{ Ratio: 0.75, Scale: 1, Window: [960, 675] },
+                   { Ratio: 2, Scale: 2, Window: [1280, 900] }]) {
+    test(`a change of the device pixel ratio to ${Row.Ratio} refits the window as a resize does`,
+         { skip: !Number.isInteger(Row.Ratio) && Lacks.FractionalScale }, async () => {
+        const Page = await OpenStartedPage();
+        const [A, B, C] = FirstCycle.steps;
+        for (const Step of [A, B, C])
+            await Press(Page, Step.at);
+        await ChangeDeviceScale(Page, Viewport, Row.Ratio);
+        // Until the figures are erased, which the refit does.
+        await Page.waitForFunction(() => {
+            const Canvas = document.getElementById('form');
+            const Image = Canvas.getContext('2d').getImageData(0, 0, Canvas.width, Canvas.height);
+            return Image.data.every((Sample, At) => At % 4 === 3 || Sample === 0xEF);
+        });
+        const Size = await Page.evaluate(() => [document.getElementById('form').width,
+                                                document.getElementById('form').height]);
+        assert.deepEqual(Size, Row.Window, 'the window\'s pixels');
+        await Page.mouse.click(600, 600);
+        assert.deepEqual([...(await CanvasTally(Page)).keys()], [0xEFEFEF], 'the clearing press');
+        await Page.mouse.click(400, 200);
+        await ExpectCanvasDot(Page, PixelUnder([400, 200], Row), 'the next A');
+    });
+}
 
 for (const [Name, InitScript, Sentence] of [
     ['no WebAssembly', () => { delete window.WebAssembly; },
