@@ -121,10 +121,10 @@ mergeInto(LibraryManager.library, {
     PageFit: function (Width, Height) {
         const Canvas = document.getElementById('form');
         const { Ratio, Scale, Across, Down } = PageMeasure();
-        if (Scale > 1) {
-            Canvas.style.width = Across + 'px';
-            Canvas.style.height = Down + 'px';
-        }
+        // Elsewhere the rule's again, also after a whole ratio.
+        const Size = (Pixels) => (Scale > 1 ? `${Pixels}px` : '');
+        Canvas.style.width = Size(Across);
+        Canvas.style.height = Size(Down);
         Object.assign(PageGrid, { Ratio, Scale, Across, Down });
         {{{ makeSetValue('Width', 0, 'Across', 'i32') }}};
         {{{ makeSetValue('Height', 0, 'Down', 'i32') }}};

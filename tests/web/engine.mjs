@@ -57,8 +57,10 @@ export async function ChangeDeviceScale(Page, Size, Ratio) {
         // Its page sets its ratio with its viewport.
         Page.Scale = Ratio;
         await Page.setViewportSize(Size);
-    } else
+    } else {
         await Page.Session.Screen.Set(Ratio);
+        await Page.setViewportSize(Size);
+    }
 }
 
 // What an engine's driver cannot do, and why: the scenarios that need it are skipped there.

@@ -666,6 +666,24 @@ for (const Row of [{ Ratio: 0.75, Scale: 1, Window: [960, 675] },
     });
 }
 
+// A zoom from a whole ratio, where the canvas has the window's size in CSS pixels, to one where it
+// has the viewport's: the window fills the new viewport, in CSS pixels as in its own.
+test('a zoom from a device pixel ratio of 2 to 1 fills the viewport it makes', async () => {
+    const Page = await OpenPage({ DeviceScaleFactor: 2, Size: { width: 640, height: 480 } });
+    await Page.waitForFunction(() => document.title !== '');
+    const Zoomed = { width: 800, height: 600 };
+    await ChangeDeviceScale(Page, Zoomed, 1);
+    await Page.waitForFunction((Width) => document.getElementById('form').width === Width,
+                               Zoomed.width);
+    const Shown = await Page.evaluate(() => {
+        const Canvas = document.getElementById('form');
+        const Box = Canvas.getBoundingClientRect();
+        return { Window: [Canvas.width, Canvas.height], Box: [Box.width, Box.height] };
+    });
+    assert.deepEqual(Shown, { Window: [800, 600], Box: [800, 600] });
+    await Page.context().close();
+});
+
 for (const [Name, InitScript, Sentence] of [
     ['no WebAssembly', () => { delete window.WebAssembly; },
      'The page needs a browser that runs WebAssembly.'],
